@@ -1,0 +1,33 @@
+# zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [ENVIRONMENT k=v...]
+#                 [TIMEOUT seconds])
+# Builds one Qt Test executable and registers it with CTest. Tests run on the offscreen
+# platform; WEBENGINE tests also get the sandbox switched off (the runs are as root) and
+# software rendering.
+function(zarvok_add_test)
+    cmake_parse_arguments(T "WEBENGINE" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    add_executable(${T_NAME} ${T_SOURCES})
+    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+    target_include_directories(${T_NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support")
+    target_compile_definitions(${T_NAME} PRIVATE
+        ZARVOK_LAUNCHER_DIR="${ZARVOK_LAUNCHER_DIR}"
+        ZARVOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    if(TARGET zarvok_assets)
+        add_dependencies(${T_NAME} zarvok_assets)
+    endif()
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" ${T_ENVIRONMENT})
+    if(T_WEBENGINE)
+        list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1"
+             "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update"
+             "ZARVOK_TEST_WEBENGINE=1")
+    endif()
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 300)
+    endif()
+    set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+    if(T_WEBENGINE)
+        # One web engine at a time: each starts its own renderer processes.
+        set_tests_properties(${T_NAME} PROPERTIES RESOURCE_LOCK webengine)
+    endif()
+endfunction()

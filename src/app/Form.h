@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "LauncherConfig.h"
+#include "platform/Platform.h"
+
+namespace zarvok {
+
+class FormRegistry;
+
+// What every window is given: the host, the other windows, the deployment values, and how
+// the launcher ends.
+struct FormContext {
+    Platform& platform;
+    FormRegistry& forms;
+    const LauncherConfig& config;
+    QString launcherFolder;             // the executable's folder, no trailing separator
+    std::function<void()> endLauncher;  // leaves the event loop at once
+
+    // A file of the launcher folder, given by its relative name ("images/icon.png").
+    QString launcherFile(const QString& relativePath) const;
+};
+
+// A top-level window of the launcher. The registry creates it hidden and then runs its load
+// step; unloading destroys it without further steps.
+class Form : public QWidget {
+    Q_OBJECT
+  public:
+    explicit Form(FormContext& context, QWidget* parent = nullptr);
+
+    // The window's load step, run once right after creation.
+    virtual void Form_Load() {}
+
+  protected:
+    FormContext& context() const { return context_; }
+    Platform& platform() const { return context_.platform; }
+    FormRegistry& forms() const { return context_.forms; }
+
+  private:
+    FormContext& context_;
+};
+
+}  // namespace zarvok

@@ -1,0 +1,28 @@
+#include "Launcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace zarvok {
+
+namespace {
+QString folderOrDefault(const QString& folder) {
+    const QString path = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+    return QDir::cleanPath(path);
+}
+}  // namespace
+
+Launcher::Launcher(Platform& platform, const QString& launcherFolder)
+    : config_(LauncherConfig::load(
+          QDir(folderOrDefault(launcherFolder)).filePath(QStringLiteral("launcher.ini")))),
+      context_{platform, forms_, config_, folderOrDefault(launcherFolder), &Launcher::endLauncher} {
+    forms_.setContext(&context_);
+}
+
+// exit() rather than quit(): quit() first asks every window to close, and the main window
+// answers a close request with its fade-out.
+void Launcher::endLauncher() {
+    QCoreApplication::exit(0);
+}
+
+}  // namespace zarvok

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Form.h"
+#include "FormRegistry.h"
+#include "LauncherConfig.h"
+
+namespace zarvok {
+
+// The launcher's process-wide parts: the deployment values, the window registry and the
+// context every window is given.
+class Launcher {
+  public:
+    // Reads launcher.ini from the launcher folder (the executable's folder unless given).
+    explicit Launcher(Platform& platform, const QString& launcherFolder = {});
+
+    FormRegistry& forms() { return forms_; }
+    const LauncherConfig& config() const { return config_; }
+    FormContext& context() { return context_; }
+
+    // Ends the launcher: leaves the event loop at once; no window's steps run.
+    static void endLauncher();
+
+  private:
+    LauncherConfig config_;
+    FormContext context_;
+    FormRegistry forms_;  // last, so the windows go before what they were given
+};
+
+}  // namespace zarvok

@@ -1,0 +1,22 @@
+#include <QApplication>
+
+#include "app/FormRegistry.h"
+#include "app/Launcher.h"
+#include "main_window/Form1.h"
+#include "platform/QtPlatform.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zarvok-launcher"));
+    QApplication::setOrganizationName(QStringLiteral("Zarvok"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    // The platform outlives the windows: the panes' web profiles are released only after
+    // every page, so the session data reaches the disk.
+    zarvok::QtPlatform host;
+    zarvok::Launcher launcher(host.platform());
+    launcher.forms().get<zarvok::Form1>().show();
+    const int code = QApplication::exec();
+    launcher.forms().destroyAll();
+    return code;
+}

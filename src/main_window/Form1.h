@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QWindow>
+
+#include "app/Form.h"
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace zarvok {
+
+class AlphaImage;
+class Browser;
+class GamePane;
+class ImageControl;
+class PictureBox;
+class Slider;
+class TabControl;
+
+// The main window: title row, tool row and the two game panes.
+class Form1 : public Form {
+    Q_OBJECT
+  public:
+    explicit Form1(FormContext& context);
+    ~Form1() override;
+
+    void Form_Load() override;
+
+    // The window's background picture, drawn at the top-left corner at natural size.
+    const QPixmap& picture() const { return Picture; }
+    void setPicture(const QPixmap& picture);
+
+    short fadeLevel() const { return FadeLevel; }
+    short fadeStep() const { return FadeStep; }
+    GamePane& pane(int number) const;
+
+    // Controls, by their design names.
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7;
+    QPushButton *Command8, *Command9, *Command10, *Command11, *Command12, *Command13;
+    AlphaImage *aicAlphaImage1, *aicAlphaImage2, *aicAlphaImage3, *aicAlphaImage4;
+    AlphaImage *aicAlphaImage5, *aicAlphaImage6, *aicAlphaImage7, *aicAlphaImage8;
+    ImageControl *Image1, *Image2, *Image3, *Image4, *Image5, *Image6;
+    QLabel *Label1, *Label6;
+    TabControl* TabControl1;
+    PictureBox *Picture1, *Picture2;
+    Slider *Slider1, *Slider2;
+    Browser *WebBrowser1, *WebBrowser2;
+    QTimer* Timer1;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void buildControls();
+    void Timer1_Timer();
+    void Form_Activate();
+    void focusWindowChanged(QWindow* window);
+    void RoundWindow(QWidget* form, int cornerWidth, int cornerHeight);
+    void ZoomPane1();
+    void ZoomPane2();
+
+    QPixmap Picture;
+    short FadeLevel = 5;
+    short FadeStep = 5;
+    GamePane* panes_[2] = {};
+    QPointer<QWindow> lastActiveWindow_;  // the launcher window that was active last
+    bool shownOnce_ = false;
+};
+
+}  // namespace zarvok

@@ -1,0 +1,108 @@
+#include "GamePane.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include "platform/Browser.h"
+#include "platform/MessageBoxes.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Slider.h"
+
+namespace zarvok {
+
+GamePane::GamePane(const PaneControls& controls, MessageBoxes& messages, QUrl playPage,
+                   QWidget* owner)
+    : QObject(owner),
+      c_(controls),
+      messages_(messages),
+      playPage_(std::move(playPage)),
+      owner_(owner) {
+    // A closed pane's slider is disabled, so its click catcher answers instead.
+    c_.slider->setEnabled(false);
+
+    connect(c_.normalPicture, &ImageControl::MouseMove, this, &GamePane::showHoverPicture);
+    connect(c_.backdrop, &ImageControl::MouseMove, this, &GamePane::showNormalPicture);
+    connect(c_.hoverPicture, &ImageControl::Click, this, &GamePane::open);
+    connect(c_.closeButton, &QPushButton::clicked, this, &GamePane::close);
+    connect(c_.refreshButton, &QPushButton::clicked, this, &GamePane::refresh);
+    connect(c_.resetButton, &QPushButton::clicked, this, &GamePane::resetZoom);
+    connect(c_.clickCatcher, &ImageControl::Click, this, &GamePane::clickCatcherClicked);
+    // Zoom follows the pointer: live while dragging, and once more on release.
+    connect(c_.slider, &Slider::MouseMove, this,
+            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int, int) {
+                if (buttons != Qt::NoButton) zoom();
+            });
+    connect(c_.slider, &Slider::MouseUp, this, &GamePane::zoom);
+}
+
+bool GamePane::isOpen() const {
+    return !c_.browser->widget()->isHidden();
+}
+
+void GamePane::startLoading() {
+    c_.browser->navigate(playPage_);
+}
+
+void GamePane::showHoverPicture() {
+    c_.hoverPicture->show();
+    c_.normalPicture->hide();
+}
+
+void GamePane::showNormalPicture() {
+    c_.normalPicture->show();
+    c_.hoverPicture->hide();
+}
+
+void GamePane::open() {
+    c_.browser->widget()->show();
+    c_.slider->setEnabled(true);
+}
+
+void GamePane::close() {
+    if (!isOpen()) {
+        warn(paneText("玩家%1未开启！"));
+        return;
+    }
+    c_.browser->widget()->hide();
+    startLoading();
+    c_.slider->setValue(50);
+    zoom();
+    c_.slider->setEnabled(false);
+}
+
+void GamePane::refresh() {
+    if (!isOpen()) {
+        warn(paneText("玩家%1未开启，无法进行刷新！"));
+        return;
+    }
+    startLoading();
+}
+
+void GamePane::resetZoom() {
+    c_.slider->setValue(50);
+    zoom();
+}
+
+void GamePane::zoom() {
+    const double factor = c_.slider->value() / 50.0;
+    QPointer<GamePane> self(this);
+    c_.browser->setBodyZoom(factor, [self](bool applied) {
+        if (self && !applied)
+            self->warn(self->paneText("玩家%1未开启或网络出现问题，无法进行缩放！"));
+    });
+}
+
+void GamePane::clickCatcherClicked() {
+    warn(paneText("玩家%1未开启，无法进行缩放！"));
+}
+
+void GamePane::warn(const QString& text) const {
+    messages_.show(owner_, MessageIcon::Warning, text);
+}
+
+QString GamePane::paneText(const char* pattern) const {
+    return QString::fromUtf8(pattern).arg(c_.number);
+}
+
+}  // namespace zarvok

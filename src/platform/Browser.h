@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+class QUrl;
+class QWidget;
+
+namespace zarvok {
+
+// One embedded browser: a child widget that shows a web page.
+class Browser {
+  public:
+    virtual ~Browser() = default;
+
+    virtual QWidget* widget() = 0;
+    // Starts loading the address; the result is not reported.
+    virtual void navigate(const QUrl& url) = 0;
+    // Sets the zoom factor of the loaded page's body style. `done` runs once, on the user
+    // interface thread, with false when the page has no document or body or is being replaced.
+    virtual void setBodyZoom(double factor, std::function<void(bool applied)> done) = 0;
+};
+
+class BrowserFactory {
+  public:
+    virtual ~BrowserFactory() = default;
+
+    // Creates the browser of game pane 1 or 2 as a hidden child of `parent`, which owns it.
+    // Each pane browses with its own persistent session (cookies, storage, cache).
+    virtual Browser* createBrowser(int pane, QWidget* parent) = 0;
+};
+
+}  // namespace zarvok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Browser.h"
+#include "MailTransport.h"
+#include "MessageBoxes.h"
+#include "ProcessStarter.h"
+#include "SkinEngine.h"
+#include "WindowEffects.h"
+
+namespace zarvok {
+
+// Everything the windows ask of the host, handed to them at start-up.
+struct Platform {
+    WindowEffects& windowEffects;
+    BrowserFactory& browsers;
+    MessageBoxes& messages;
+    SkinEngine& skin;
+    ProcessStarter& processes;
+    MailTransport& mail;
+};
+
+}  // namespace zarvok

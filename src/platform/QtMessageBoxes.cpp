@@ -1,0 +1,32 @@
+#include "QtMessageBoxes.h"
+
+#include <QMessageBox>
+
+namespace zarvok {
+
+namespace {
+QMessageBox::Icon toQt(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Information:
+            return QMessageBox::Information;
+        case MessageIcon::Warning:
+            return QMessageBox::Warning;
+        case MessageIcon::Critical:
+            return QMessageBox::Critical;
+    }
+    return QMessageBox::NoIcon;
+}
+}  // namespace
+
+void QtMessageBoxes::show(QWidget* owner, MessageIcon icon, const QString& text) {
+    // A hidden owner would hide the box with it; such boxes stand alone.
+    QWidget* parent = owner && owner->isVisible() ? owner->window() : nullptr;
+    auto* box = new QMessageBox(toQt(icon), QStringLiteral("Zarvok简洁登陆器"), text,
+                                QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
+}
+
+}  // namespace zarvok

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "MessageBoxes.h"
+
+namespace zarvok {
+
+class QtMessageBoxes : public MessageBoxes {
+  public:
+    void show(QWidget* owner, MessageIcon icon, const QString& text) override;
+};
+
+}  // namespace zarvok

@@ -1,0 +1,24 @@
+#include "QtPlatform.h"
+
+#include "CurlMailTransport.h"
+#include "QtMessageBoxes.h"
+#include "QtProcessStarter.h"
+#include "QtWindowEffects.h"
+#include "StyleSheetSkinEngine.h"
+#include "WebEngineBrowserFactory.h"
+
+namespace zarvok {
+
+QtPlatform::QtPlatform()
+    : windowEffects_(std::make_unique<QtWindowEffects>()),
+      browsers_(std::make_unique<WebEngineBrowserFactory>()),
+      messages_(std::make_unique<QtMessageBoxes>()),
+      skin_(std::make_unique<StyleSheetSkinEngine>()),
+      processes_(std::make_unique<QtProcessStarter>()),
+      mail_(std::make_unique<CurlMailTransport>()),
+      platform_(std::make_unique<Platform>(
+          Platform{*windowEffects_, *browsers_, *messages_, *skin_, *processes_, *mail_})) {}
+
+QtPlatform::~QtPlatform() = default;
+
+}  // namespace zarvok

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+#include "Platform.h"
+
+namespace zarvok {
+
+class QtWindowEffects;
+class WebEngineBrowserFactory;
+class QtMessageBoxes;
+class StyleSheetSkinEngine;
+class QtProcessStarter;
+class CurlMailTransport;
+
+// The real host: owns one implementation of every platform interface.
+class QtPlatform {
+  public:
+    QtPlatform();
+    ~QtPlatform();
+
+    Platform& platform() { return *platform_; }
+
+  private:
+    std::unique_ptr<QtWindowEffects> windowEffects_;
+    std::unique_ptr<WebEngineBrowserFactory> browsers_;
+    std::unique_ptr<QtMessageBoxes> messages_;
+    std::unique_ptr<StyleSheetSkinEngine> skin_;
+    std::unique_ptr<QtProcessStarter> processes_;
+    std::unique_ptr<CurlMailTransport> mail_;
+    std::unique_ptr<Platform> platform_;
+};
+
+}  // namespace zarvok

@@ -1,0 +1,58 @@
+#include "QtWindowEffects.h"
+
+#include <QPainterPath>
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
+
+namespace zarvok {
+
+namespace {
+// The alpha a layered window is drawn with, kept on the window so that switching layering
+// off and on again restores it.
+constexpr const char* kAlphaProperty = "zarvokLayeredAlpha";
+constexpr const char* kLayeredProperty = "zarvokLayered";
+
+void applyOpacity(QWidget* window) {
+    const bool layered = window->property(kLayeredProperty).toBool();
+    const QVariant alpha = window->property(kAlphaProperty);
+    window->setWindowOpacity(layered && alpha.isValid() ? alpha.toInt() / 255.0 : 1.0);
+}
+}  // namespace
+
+void QtWindowEffects::setLayered(QWidget* window, bool layered) {
+    window->setProperty(kLayeredProperty, layered);
+    applyOpacity(window);
+}
+
+void QtWindowEffects::setLayeredAlpha(QWidget* window, int alpha) {
+    window->setProperty(kAlphaProperty, qBound(0, alpha, 255));
+    applyOpacity(window);
+}
+
+void QtWindowEffects::addDropShadow(QWidget* window) {
+    // Without a window-manager call for it the compositor decides; frameless windows keep
+    // the hint that they want one.
+    window->setWindowFlag(Qt::NoDropShadowWindowHint, false);
+}
+
+void QtWindowEffects::setRoundRegion(QWidget* window, int width, int height, int cornerWidth,
+                                     int cornerHeight) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, width, height), cornerWidth / 2.0, cornerHeight / 2.0);
+    window->setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void QtWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
+    if (QWindow* handle = window->windowHandle()) {
+        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    } else {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
+}
+
+void QtWindowEffects::startSystemMove(QWidget* window) {
+    if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+}
+
+}  // namespace zarvok

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "SkinEngine.h"
+
+namespace zarvok {
+
+// Skins are Qt style sheets in UTF-8 (.she files) applied to the whole application.
+class StyleSheetSkinEngine : public SkinEngine {
+  public:
+    enum Status { Applied = 0, Unreadable = 1, Empty = 2 };
+    int SkinH_AttachEx(const QString& skinPath, const QString& password) override;
+};
+
+}  // namespace zarvok

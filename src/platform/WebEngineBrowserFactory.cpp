@@ -1,0 +1,37 @@
+#include "WebEngineBrowserFactory.h"
+
+#include <QDir>
+#include <QStandardPaths>
+#include <QWebEngineProfile>
+
+#include "WebEngineBrowser.h"
+
+namespace zarvok {
+
+WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder) {
+    const QString base = dataFolder.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : dataFolder;
+    for (int i = 0; i < 2; ++i) {
+        const QString name = QStringLiteral("pane%1").arg(i + 1);
+        auto profile = std::make_unique<QWebEngineProfile>(name);
+        profile->setPersistentStoragePath(QDir(base).filePath(name + QStringLiteral("/storage")));
+        profile->setCachePath(QDir(base).filePath(name + QStringLiteral("/cache")));
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        profiles_[i] = std::move(profile);
+    }
+}
+
+WebEngineBrowserFactory::~WebEngineBrowserFactory() = default;
+
+QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
+    return profiles_[pane == 2 ? 1 : 0].get();
+}
+
+Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
+    auto* browser = new WebEngineBrowser(profile(pane), parent);
+    browser->hide();
+    return browser;
+}
+
+}  // namespace zarvok

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace zarvok {
+
+// A borderless picture holder: draws its picture at the top-left corner at natural size
+// (with per-pixel alpha) and reports the pointer.
+class ImageControl : public QWidget {
+    Q_OBJECT
+  public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    const QPixmap& picture() const { return picture_; }
+    void setPicture(const QPixmap& picture);
+
+  signals:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);
+    // A press and release over the control.
+    void Click();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool pressed_ = false;
+};
+
+// A picture with per-pixel transparency, a tooltip and click and pointer reports.
+class AlphaImage : public ImageControl {
+    Q_OBJECT
+  public:
+    using ImageControl::ImageControl;
+};
+
+}  // namespace zarvok

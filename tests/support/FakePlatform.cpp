@@ -1,0 +1,77 @@
+#include "FakePlatform.h"
+
+#include <QMutexLocker>
+
+namespace zarvok::test {
+
+namespace {
+QString nameOf(QWidget* window) {
+    return window->objectName();
+}
+}  // namespace
+
+void FakeWindowEffects::setLayered(QWidget* window, bool layered) {
+    calls << QStringLiteral("%1 layered %2").arg(nameOf(window), layered ? "on" : "off");
+}
+void FakeWindowEffects::setLayeredAlpha(QWidget* window, int alpha) {
+    calls << QStringLiteral("%1 alpha %2").arg(nameOf(window)).arg(alpha);
+}
+void FakeWindowEffects::addDropShadow(QWidget* window) {
+    calls << QStringLiteral("%1 shadow").arg(nameOf(window));
+}
+void FakeWindowEffects::setRoundRegion(QWidget* window, int width, int height, int cornerWidth,
+                                       int cornerHeight) {
+    calls << QStringLiteral("%1 region %2x%3 %4x%5")
+                 .arg(nameOf(window))
+                 .arg(width)
+                 .arg(height)
+                 .arg(cornerWidth)
+                 .arg(cornerHeight);
+}
+void FakeWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
+    calls << QStringLiteral("%1 on-top %2").arg(nameOf(window), onTop ? "on" : "off");
+}
+void FakeWindowEffects::startSystemMove(QWidget* window) {
+    calls << QStringLiteral("%1 move").arg(nameOf(window));
+}
+QStringList FakeWindowEffects::callsMatching(const QString& prefix) const {
+    QStringList out;
+    for (const QString& call : calls)
+        if (call.startsWith(prefix)) out << call;
+    return out;
+}
+
+void FakeBrowser::setBodyZoom(double factor, std::function<void(bool)> done) {
+    zooms.append(factor);
+    if (zoomSucceeds) appliedZoom = factor;
+    done(zoomSucceeds);
+}
+
+Browser* FakeBrowserFactory::createBrowser(int pane, QWidget* parent) {
+    auto* browser = new FakeBrowser(parent);
+    browser->hide();
+    browsers[pane == 2 ? 1 : 0] = browser;
+    return browser;
+}
+
+QStringList FakeMessageBoxes::texts() const {
+    QStringList out;
+    for (const ShownMessage& m : shown) out << m.text;
+    return out;
+}
+
+MailResult FakeMailTransport::send(const MailSettings&, const MailMessage& message) {
+    QMutexLocker lock(&mutex_);
+    sent_.append(message);
+    return result;
+}
+QList<MailMessage> FakeMailTransport::sentMessages() const {
+    QMutexLocker lock(&mutex_);
+    return sent_;
+}
+int FakeMailTransport::sendCount() const {
+    QMutexLocker lock(&mutex_);
+    return sent_.size();
+}
+
+}  // namespace zarvok::test

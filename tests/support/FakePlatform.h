@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QMutex>
+#include <QStringList>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace zarvok::test {
+
+// Records every window-manager call as a line such as "Form1 alpha 10".
+class FakeWindowEffects : public WindowEffects {
+  public:
+    void setLayered(QWidget* window, bool layered) override;
+    void setLayeredAlpha(QWidget* window, int alpha) override;
+    void addDropShadow(QWidget* window) override;
+    void setRoundRegion(QWidget* window, int width, int height, int cornerWidth,
+                        int cornerHeight) override;
+    void setAlwaysOnTop(QWidget* window, bool onTop) override;
+    void startSystemMove(QWidget* window) override;
+
+    QStringList calls;
+    QStringList callsMatching(const QString& prefix) const;
+};
+
+// A browser that records navigations and answers zoom requests as told.
+class FakeBrowser : public QWidget, public Browser {
+    Q_OBJECT
+  public:
+    explicit FakeBrowser(QWidget* parent) : QWidget(parent) {}
+    QWidget* widget() override { return this; }
+    void navigate(const QUrl& url) override { navigations.append(url); }
+    void setBodyZoom(double factor, std::function<void(bool)> done) override;
+
+    QList<QUrl> navigations;
+    QList<double> zooms;       // factors asked for
+    bool zoomSucceeds = true;  // the answer given to the next requests
+    double appliedZoom = 1.0;  // the page's zoom after the last successful request
+};
+
+class FakeBrowserFactory : public BrowserFactory {
+  public:
+    Browser* createBrowser(int pane, QWidget* parent) override;
+    FakeBrowser* browser(int pane) const { return browsers[pane == 2 ? 1 : 0]; }
+    FakeBrowser* browsers[2] = {nullptr, nullptr};
+};
+
+struct ShownMessage {
+    MessageIcon icon;
+    QString text;
+};
+
+class FakeMessageBoxes : public MessageBoxes {
+  public:
+    void show(QWidget*, MessageIcon icon, const QString& text) override {
+        shown.push_back({icon, text});
+    }
+    QStringList texts() const;
+    std::vector<ShownMessage> shown;
+};
+
+class FakeSkinEngine : public SkinEngine {
+  public:
+    int SkinH_AttachEx(const QString& skinPath, const QString& password) override {
+        attached.append(skinPath + QLatin1Char('|') + password);
+        return result;
+    }
+    QStringList attached;  // "path|password"
+    int result = 0;
+};
+
+struct StartedProgram {
+    QString program;
+    ShowState show;
+};
+
+class FakeProcessStarter : public ProcessStarter {
+  public:
+    bool start(const QString& program, ShowState show) override {
+        started.push_back({program, show});
+        return succeeds;
+    }
+    std::vector<StartedProgram> started;
+    bool succeeds = true;
+};
+
+class FakeMailTransport : public MailTransport {
+  public:
+    MailResult send(const MailSettings& settings, const MailMessage& message) override;
+    MailResult result{true, {}};
+    QList<MailMessage> sentMessages() const;
+    int sendCount() const;
+
+  private:
+    mutable QMutex mutex_;
+    QList<MailMessage> sent_;
+};
+
+// One fake of every interface, ready to hand to the windows.
+struct FakePlatform {
+    FakeWindowEffects windowEffects;
+    FakeBrowserFactory browsers;
+    FakeMessageBoxes messages;
+    FakeSkinEngine skin;
+    FakeProcessStarter processes;
+    FakeMailTransport mail;
+    Platform platform{windowEffects, browsers, messages, skin, processes, mail};
+};
+
+}  // namespace zarvok::test
