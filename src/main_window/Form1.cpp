@@ -40,7 +40,7 @@ T* control(const std::map<QString, QWidget*>& controls, const char* name) {
 
 }  // namespace
 
-Form1::Form1(FormContext& context) : Form(context) {
+Form1::Form1(FormContext& context) : Form(context), tools_(context) {
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kForm1Icon))));
@@ -62,6 +62,9 @@ Form1::Form1(FormContext& context) : Form(context) {
                               Command2, Command7, Slider2, Image6},
                              messages, playPage, this);
 
+    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
+    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
+    connect(Command11, &QPushButton::clicked, this, &Form1::Command11_Click);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Form1::focusWindowChanged);
 }
 
@@ -268,6 +271,10 @@ void Form1::ZoomPane1() {
 void Form1::ZoomPane2() {
     panes_[1]->zoom();
 }
+
+void Form1::Command8_Click() { tools_.CleanIECache(this); }
+void Form1::Command9_Click() { tools_.CleanSystemJunk(); }
+void Form1::Command11_Click() { tools_.StartSnapShot(this); }
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);

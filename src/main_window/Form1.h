@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "app/Form.h"
+#include "tools/MaintenanceTools.h"
 
 class QLabel;
 class QPushButton;
@@ -63,11 +64,15 @@ class Form1 : public Form {
     void RoundWindow(QWidget* form, int cornerWidth, int cornerHeight);
     void ZoomPane1();
     void ZoomPane2();
+    void Command8_Click();
+    void Command9_Click();
+    void Command11_Click();
 
     QPixmap Picture;
     short FadeLevel = 5;
     short FadeStep = 5;
     GamePane* panes_[2] = {};
+    MaintenanceTools tools_;
     QPointer<QWindow> lastActiveWindow_;  // the launcher window that was active last
     bool shownOnce_ = false;
 };
