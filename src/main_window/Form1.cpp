@@ -62,9 +62,7 @@ Form1::Form1(FormContext& context) : Form(context), tools_(context) {
                               Command2, Command7, Slider2, Image6},
                              messages, playPage, this);
 
-    connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-    connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
-    connect(Command11, &QPushButton::clicked, this, &Form1::Command11_Click);
+    wireControls();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Form1::focusWindowChanged);
 }
 
@@ -186,6 +184,32 @@ void Form1::buildControls() {
     WebBrowser2 = dynamic_cast<Browser*>(controls.at(QStringLiteral("WebBrowser2")));
 }
 
+void Form1::wireControls() {
+    using Btn = QPushButton;
+    using Img = ImageControl;
+    connect(Command1, &Btn::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &Btn::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &Btn::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &Btn::clicked, this, &Form1::Command4_Click);
+    connect(Command6, &Btn::clicked, this, &Form1::Command6_Click);
+    connect(Command7, &Btn::clicked, this, &Form1::Command7_Click);
+    connect(Command8, &Btn::clicked, this, &Form1::Command8_Click);
+    connect(Command9, &Btn::clicked, this, &Form1::Command9_Click);
+    connect(Command11, &Btn::clicked, this, &Form1::Command11_Click);
+    connect(aicAlphaImage1, &Img::MouseMove, this, &Form1::aicAlphaImage1_MouseMove);
+    connect(aicAlphaImage2, &Img::Click, this, &Form1::aicAlphaImage2_Click);
+    connect(aicAlphaImage3, &Img::MouseMove, this, &Form1::aicAlphaImage3_MouseMove);
+    connect(aicAlphaImage4, &Img::Click, this, &Form1::aicAlphaImage4_Click);
+    connect(Picture1, &Img::MouseMove, this, &Form1::Picture1_MouseMove);
+    connect(Picture2, &Img::MouseMove, this, &Form1::Picture2_MouseMove);
+    connect(Image5, &Img::Click, this, &Form1::Image5_Click);
+    connect(Image6, &Img::Click, this, &Form1::Image6_Click);
+    connect(Slider1, &Slider::MouseMove, this, &Form1::Slider1_MouseMove);
+    connect(Slider1, &Slider::MouseUp, this, &Form1::Slider1_MouseUp);
+    connect(Slider2, &Slider::MouseMove, this, &Form1::Slider2_MouseMove);
+    connect(Slider2, &Slider::MouseUp, this, &Form1::Slider2_MouseUp);
+}
+
 GamePane& Form1::pane(int number) const {
     return *panes_[number == 2 ? 1 : 0];
 }
@@ -265,16 +289,79 @@ void Form1::RoundWindow(QWidget* form, int cornerWidth, int cornerHeight) {
                                             cornerHeight);
 }
 
+// Pane 1 and pane 2 follow the same rules; the handlers only pick the pane.
 void Form1::ZoomPane1() {
     panes_[0]->zoom();
 }
 void Form1::ZoomPane2() {
     panes_[1]->zoom();
 }
+void Form1::Command1_Click() {
+    panes_[1]->close();
+}
+void Form1::Command2_Click() {
+    panes_[1]->refresh();
+}
+void Form1::Command3_Click() {
+    panes_[0]->close();
+}
+void Form1::Command4_Click() {
+    panes_[0]->refresh();
+}
+void Form1::Command6_Click() {
+    panes_[0]->resetZoom();
+}
+void Form1::Command7_Click() {
+    panes_[1]->resetZoom();
+}
+void Form1::aicAlphaImage1_MouseMove() {
+    panes_[1]->showHoverPicture();
+}
+void Form1::aicAlphaImage2_Click() {
+    panes_[1]->open();
+}
+void Form1::aicAlphaImage3_MouseMove() {
+    panes_[0]->showHoverPicture();
+}
+void Form1::aicAlphaImage4_Click() {
+    panes_[0]->open();
+}
+void Form1::Picture1_MouseMove() {
+    panes_[0]->showNormalPicture();
+}
+void Form1::Picture2_MouseMove() {
+    panes_[1]->showNormalPicture();
+}
+void Form1::Image5_Click() {
+    panes_[0]->clickCatcherClicked();
+}
+void Form1::Image6_Click() {
+    panes_[1]->clickCatcherClicked();
+}
 
-void Form1::Command8_Click() { tools_.CleanIECache(this); }
-void Form1::Command9_Click() { tools_.CleanSystemJunk(); }
-void Form1::Command11_Click() { tools_.StartSnapShot(this); }
+// The zoom follows the pointer: live while a button drags the slider, and on release.
+void Form1::Slider1_MouseMove(Qt::MouseButtons button) {
+    if (button != Qt::NoButton) ZoomPane1();
+}
+void Form1::Slider1_MouseUp() {
+    ZoomPane1();
+}
+void Form1::Slider2_MouseMove(Qt::MouseButtons button) {
+    if (button != Qt::NoButton) ZoomPane2();
+}
+void Form1::Slider2_MouseUp() {
+    ZoomPane2();
+}
+
+void Form1::Command8_Click() {
+    tools_.CleanIECache(this);
+}
+void Form1::Command9_Click() {
+    tools_.CleanSystemJunk();
+}
+void Form1::Command11_Click() {
+    tools_.StartSnapShot(this);
+}
 
 void Form1::paintEvent(QPaintEvent*) {
     QPainter painter(this);

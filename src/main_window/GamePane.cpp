@@ -20,20 +20,6 @@ GamePane::GamePane(const PaneControls& controls, MessageBoxes& messages, QUrl pl
       owner_(owner) {
     // A closed pane's slider is disabled, so its click catcher answers instead.
     c_.slider->setEnabled(false);
-
-    connect(c_.normalPicture, &ImageControl::MouseMove, this, &GamePane::showHoverPicture);
-    connect(c_.backdrop, &ImageControl::MouseMove, this, &GamePane::showNormalPicture);
-    connect(c_.hoverPicture, &ImageControl::Click, this, &GamePane::open);
-    connect(c_.closeButton, &QPushButton::clicked, this, &GamePane::close);
-    connect(c_.refreshButton, &QPushButton::clicked, this, &GamePane::refresh);
-    connect(c_.resetButton, &QPushButton::clicked, this, &GamePane::resetZoom);
-    connect(c_.clickCatcher, &ImageControl::Click, this, &GamePane::clickCatcherClicked);
-    // Zoom follows the pointer: live while dragging, and once more on release.
-    connect(c_.slider, &Slider::MouseMove, this,
-            [this](Qt::MouseButtons buttons, Qt::KeyboardModifiers, int, int) {
-                if (buttons != Qt::NoButton) zoom();
-            });
-    connect(c_.slider, &Slider::MouseUp, this, &GamePane::zoom);
 }
 
 bool GamePane::isOpen() const {

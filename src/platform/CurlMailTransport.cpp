@@ -1,11 +1,155 @@
 #include "CurlMailTransport.h"
 
+#include <curl/curl.h>
+
+#include <QUrl>
+#include <cstring>
+
 namespace zarvok {
 
+namespace {
+
+struct Upload {
+    const QByteArray& data;
+    qsizetype offset = 0;
+};
+
+size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
+    auto* upload = static_cast<Upload*>(user);
+    const size_t left = static_cast<size_t>(upload->data.size() - upload->offset);
+    const size_t n = std::min(size * count, left);
+    std::memcpy(buffer, upload->data.constData() + upload->offset, n);
+    upload->offset += static_cast<qsizetype>(n);
+    return n;
+}
+
+// An address is handed to the server inside "<...>" on a command line of its own.
+bool isPlainAddress(const QString& address) {
+    if (address.isEmpty()) return false;
+    for (const QChar c : address)
+        if (c.category() == QChar::Other_Control || c == QLatin1Char('<') ||
+            c == QLatin1Char('>') || c.isSpace())
+            return false;
+    return true;
+}
+
+// libcurl asks this at least once a second while a send runs; non-zero aborts it.
+int abortWhenClosing(void* closing, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<const std::atomic<bool>*>(closing)->load() ? 1 : 0;
+}
+
+QByteArray envelopeAddress(const QString& address) {
+    return '<' + address.toUtf8() + '>';
+}
+
+// What went wrong, in the words the user reads after "邮件发送失败：".
+QString reasonFor(CURLcode code, long lastReply) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return QStringLiteral("找不到邮件服务器");
+        case CURLE_COULDNT_CONNECT:
+            return QStringLiteral("无法连接到邮件服务器");
+        case CURLE_OPERATION_TIMEDOUT:
+            return QStringLiteral("连接邮件服务器超时");
+        case CURLE_LOGIN_DENIED:
+            return QStringLiteral("邮件服务器拒绝登录，用户名或密码不正确");
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CERTPROBLEM:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_USE_SSL_FAILED:
+            return QStringLiteral("无法与邮件服务器建立安全连接");
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_GOT_NOTHING:
+            // A refused sender, recipient or message ends the session with an error reply;
+            // without one the connection itself broke.
+            return lastReply >= 400 ? QStringLiteral("邮件服务器拒绝了这封邮件")
+                                    : QStringLiteral("与邮件服务器的连接中断");
+        case CURLE_ABORTED_BY_CALLBACK:
+            return QStringLiteral("发送已取消");
+        case CURLE_FAILED_INIT:
+        case CURLE_OUT_OF_MEMORY:
+            return QStringLiteral("邮件发送组件无法启动");
+        default:
+            return QStringLiteral("发送时出现错误（代码 %1）").arg(static_cast<int>(code));
+    }
+}
+
+}  // namespace
+
+CurlMailTransport::CurlMailTransport() {
+    // Once per process, on the thread that builds the host, before any worker sends.
+    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Q_UNUSED(init);
+}
+
+CurlMailTransport::~CurlMailTransport() {
+    closing_ = true;
+    QMutexLocker lock(&mutex_);
+    while (running_ > 0) idle_.wait(&mutex_);
+}
+
 MailResult CurlMailTransport::send(const MailSettings& settings, const MailMessage& message) {
-    Q_UNUSED(settings);
-    Q_UNUSED(message);
-    return {false, QStringLiteral("邮件发送功能尚未就绪")};
+    if (!isPlainAddress(settings.sender) || !isPlainAddress(settings.recipient))
+        return {false, QStringLiteral("邮件设置中的地址无效")};
+    QUrl url;
+    url.setScheme(QStringLiteral("smtp"));
+    url.setHost(settings.server);
+    url.setPort(settings.port);
+    if (!url.isValid() || url.host().isEmpty() || settings.port <= 0 || settings.port > 65535)
+        return {false, QStringLiteral("邮件服务器的地址或端口无效")};
+
+    CURL* curl = curl_easy_init();
+    if (!curl) return {false, reasonFor(CURLE_FAILED_INIT, 0)};
+    {
+        QMutexLocker lock(&mutex_);
+        ++running_;
+    }
+
+    const QByteArray urlText = url.toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray user = settings.userName.toUtf8();
+    QByteArray password = settings.password.toUtf8();
+    const QByteArray from = envelopeAddress(settings.sender);
+    curl_slist* recipients = curl_slist_append(nullptr, envelopeAddress(settings.recipient));
+    Upload upload{message.content};
+
+    curl_easy_setopt(curl, CURLOPT_URL, urlText.constData());
+#if LIBCURL_VERSION_NUM >= 0x075500
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "smtp");
+#else
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS, static_cast<long>(CURLPROTO_SMTP));
+#endif
+    curl_easy_setopt(curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+    curl_easy_setopt(curl, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(curl, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_FROM, from.constData());
+    curl_easy_setopt(curl, CURLOPT_MAIL_RCPT, recipients);
+    curl_easy_setopt(curl, CURLOPT_READFUNCTION, &readUpload);
+    curl_easy_setopt(curl, CURLOPT_READDATA, &upload);
+    curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &abortWhenClosing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &closing_);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+
+    const CURLcode code = curl_easy_perform(curl);
+    long lastReply = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &lastReply);
+    curl_slist_free_all(recipients);
+    curl_easy_cleanup(curl);
+    password.fill('\0');
+
+    {
+        QMutexLocker lock(&mutex_);
+        if (--running_ == 0) idle_.wakeAll();
+    }
+    if (code == CURLE_OK) return {true, {}};
+    return {false, reasonFor(code, lastReply)};
 }
 
 }  // namespace zarvok

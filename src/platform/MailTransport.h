@@ -1,16 +1,19 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace zarvok {
 
+// The feedback mail account, read from launcher.ini ([mail]) and ZARVOK_MAIL_PASSWORD.
+// The password is only ever handed to the mail server: never logged, shown or stored.
 struct MailSettings {
     QString server;
     int port = 25;
-    QString sender;
-    QString userName;
+    QString sender;    // the From address; also the envelope sender
+    QString userName;  // the account's login
     QString password;
-    QString recipient;
+    QString recipient;  // the To address; also the only envelope recipient
 
     bool isComplete() const {
         return !server.isEmpty() && !sender.isEmpty() && !userName.isEmpty() &&
@@ -18,21 +21,24 @@ struct MailSettings {
     }
 };
 
+// One message as it goes over the wire.
 struct MailMessage {
-    QString subject;
-    QString body;
+    // Header lines, an empty line and the body, every line ended by CR LF; ASCII only.
+    QByteArray content;
 };
 
 struct MailResult {
-    bool sent = false;
-    QString error;  // plain words for the user when not sent
+    bool sent = false;  // the server accepted the message
+    QString error;      // when not sent: the reason in plain words, without a full stop
 };
 
 class MailTransport {
   public:
     virtual ~MailTransport() = default;
-    // Sends one plain-text message and returns when the server has accepted or refused it.
-    // Blocking and safe to call from a worker thread.
+    // Sends the message from settings.sender to settings.recipient through settings.server,
+    // logging in with the account. Blocks until the server has accepted or refused it or a
+    // time-out has passed; meant to be called from a worker thread, and safe to call from
+    // several at once.
     virtual MailResult send(const MailSettings& settings, const MailMessage& message) = 0;
 };
 

@@ -2,18 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 namespace zarvok {
 
 bool QtProcessStarter::start(const QString& program, ShowState show) {
-    Q_UNUSED(show);
     const QFileInfo info(QDir::current(), program);
+    // Checked here because a command interpreter would start even for a missing batch file.
+    if (!info.isFile()) return false;
     const QString suffix = info.suffix().toLower();
-    if (suffix == QLatin1String("bat") || suffix == QLatin1String("cmd")) {
-        return false;  // no command interpreter for batch files on this host
-    }
-    return QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
+    const bool batchFile = suffix == QLatin1String("bat") || suffix == QLatin1String("cmd");
+    return startProgramFile(info.absoluteFilePath(), batchFile, show);
 }
 
 }  // namespace zarvok

@@ -63,7 +63,17 @@ QStringList FakeMessageBoxes::texts() const {
 MailResult FakeMailTransport::send(const MailSettings&, const MailMessage& message) {
     QMutexLocker lock(&mutex_);
     sent_.append(message);
+    while (held_) released_.wait(&mutex_);
     return result;
+}
+void FakeMailTransport::hold() {
+    QMutexLocker lock(&mutex_);
+    held_ = true;
+}
+void FakeMailTransport::release() {
+    QMutexLocker lock(&mutex_);
+    held_ = false;
+    released_.wakeAll();
 }
 QList<MailMessage> FakeMailTransport::sentMessages() const {
     QMutexLocker lock(&mutex_);

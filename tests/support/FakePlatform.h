@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QStringList>
 #include <QUrl>
+#include <QWaitCondition>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -93,9 +94,15 @@ class FakeMailTransport : public MailTransport {
     MailResult result{true, {}};
     QList<MailMessage> sentMessages() const;
     int sendCount() const;
+    // While held, send() records the message and then waits for release(), so that a test
+    // can look at a window while its mail is on the way.
+    void hold();
+    void release();
 
   private:
     mutable QMutex mutex_;
+    QWaitCondition released_;
+    bool held_ = false;
     QList<MailMessage> sent_;
 };
 

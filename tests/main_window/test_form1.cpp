@@ -1,0 +1,311 @@
+// The main window as it starts: layout, fade-in, rounded corners, skin, close and fade-out.
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "Form1Driver.h"
+#include "TestLauncher.h"
+#include "app/Launcher.h"
+#include "platform/StyleSheetSkinEngine.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TabControl.h"
+
+using namespace zarvok;
+using namespace zarvok::test;
+
+namespace {
+
+QStringList alphaCalls(const FakeWindowEffects& effects) {
+    QStringList out;
+    for (const QString& call : effects.calls)
+        if (call.startsWith(QLatin1String("Form1 alpha")) ||
+            call.startsWith(QLatin1String("Form1 layered")))
+            out << call.mid(6);
+    return out;
+}
+
+QStringList expectedFadeIn() {
+    QStringList out{QStringLiteral("layered on"), QStringLiteral("alpha 0")};
+    for (int alpha = 10; alpha <= 250; alpha += 5) out << QStringLiteral("alpha %1").arg(alpha);
+    out << QStringLiteral("layered off");
+    return out;
+}
+
+// A launcher folder holding only a launcher.ini with the given game host.
+QString folderWithHost(QTemporaryDir& dir, const QString& host) {
+    QFile ini(dir.filePath(QStringLiteral("launcher.ini")));
+    if (!ini.open(QIODevice::WriteOnly)) return {};
+    ini.write("[game]\nhost=" + host.toUtf8() + "\n");
+    return dir.path();
+}
+
+}  // namespace
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() { qApp->setStyleSheet(QString()); }
+
+    void controlsSitWhereDesigned_data();
+    void controlsSitWhereDesigned();
+    void startShowsOnlyTitleToolRowAndFirstTab();
+    void loadNavigatesBothHiddenPanesAndAttachesTheSkin();
+    void fadeInShowsTenToTwoHundredFiftyThenLeavesLayering();
+    void closeRequestFadesOutAndEnds();
+    void closeDuringFadeInReversesFromCurrentLevel();
+    void secondCloseDuringFadeOutChangesNothing();
+    void regionIsRebuiltOnEveryActivation();
+    void missingSkinLeavesTheLookAndStartUpGoesOn();
+    void tabsShowOnlyTheirOwnControls();
+};
+
+// Places in pixels at 96 dpi, as designed (container client coordinates).
+void TestForm1::controlsSitWhereDesigned_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Command11") << "Command11"
+                               << "Form1" << QRect(736, 24, 65, 17);
+    QTest::newRow("Command5") << "Command5"
+                              << "Form1" << QRect(624, 24, 105, 17);
+    QTest::newRow("TabControl1") << "TabControl1"
+                                 << "Form1" << QRect(16, 24, 977, 601);
+    QTest::newRow("Image4") << "Image4"
+                            << "Form1" << QRect(952, 0, 43, 21);
+    QTest::newRow("Label1") << "Label1"
+                            << "Form1" << QRect(72, 0, 161, 17);
+    QTest::newRow("aicAlphaImage8") << "aicAlphaImage8"
+                                    << "Form1" << QRect(888, 0, 17, 17);
+    QTest::newRow("Picture1") << "Picture1"
+                              << "TabControl1" << QRect(8, 24, 961, 569);
+    QTest::newRow("Picture2") << "Picture2"
+                              << "TabControl1" << QRect(8, 24, 961, 569);
+    QTest::newRow("Slider1") << "Slider1"
+                             << "TabControl1" << QRect(264, 0, 289, 17);
+    QTest::newRow("Image5") << "Image5"
+                            << "TabControl1" << QRect(264, 0, 287, 13);
+    QTest::newRow("Image6") << "Image6"
+                            << "TabControl1" << QRect(272, 0, 273, 17);
+    QTest::newRow("Command3") << "Command3"
+                              << "TabControl1" << QRect(896, 0, 73, 17);
+    QTest::newRow("WebBrowser1") << "WebBrowser1"
+                                 << "Picture1" << QRect(0, 0, 985, 569);
+    QTest::newRow("WebBrowser2") << "WebBrowser2"
+                                 << "Picture2" << QRect(0, 0, 985, 585);
+    QTest::newRow("aicAlphaImage3") << "aicAlphaImage3"
+                                    << "Picture1" << QRect(408, 240, 165, 76);
+    QTest::newRow("aicAlphaImage2") << "aicAlphaImage2"
+                                    << "Picture2" << QRect(408, 240, 165, 76);
+}
+
+void TestForm1::controlsSitWhereDesigned() {
+    QFETCH(QString, name);
+    QFETCH(QString, container);
+    QFETCH(QRect, place);
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    QCOMPARE(form.size(), QSize(1008, 645));
+    auto* control = form.findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->parentWidget()->objectName(), container);
+    QCOMPARE(control->geometry(), place);
+}
+
+void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(form.windowTitle(), QStringLiteral("Zarvok简洁登陆器V1.1"));
+    QCOMPARE(form.Label1->text(), QStringLiteral("Zarvok简洁登陆器1.2"));
+    QCOMPARE(form.Label1->font().pointSizeF(), 10.5);
+    QCOMPARE(form.Command5->font().pointSizeF(), 9.0);
+    QCOMPARE(form.Command12->font(), form.font());
+    const QStringList toolRow{"清理系统垃圾", "清理IE缓存", "最小化到托盘（&V)", "截图（&B）",
+                              "悬浮模式"};
+    for (QPushButton* b :
+         {form.Command9, form.Command8, form.Command5, form.Command11, form.Command10}) {
+        QVERIFY(b->isVisible());
+        QVERIFY(toolRow.contains(b->text()));
+    }
+    QCOMPARE(form.TabControl1->tabBar()->tabText(0), QStringLiteral("玩家1"));
+    QCOMPARE(form.TabControl1->tabBar()->tabText(1), QStringLiteral("玩家2"));
+    QCOMPARE(form.TabControl1->currentTab(), 0);
+
+    const QList<QWidget*> seen{form.Picture1,       form.aicAlphaImage3, form.aicAlphaImage5,
+                               form.aicAlphaImage6, form.aicAlphaImage7, form.aicAlphaImage8,
+                               form.Image4,         form.Command3,       form.Command4,
+                               form.Command6,       form.Slider1};
+    const QList<QWidget*> unseen{form.WebBrowser1->widget(),
+                                 form.WebBrowser2->widget(),
+                                 form.aicAlphaImage4,
+                                 form.Picture2,
+                                 form.Command1,
+                                 form.Command2,
+                                 form.Command7,
+                                 form.Slider2,
+                                 form.Label6,
+                                 form.Image1,
+                                 form.Image2,
+                                 form.Image3};
+    for (QWidget* w : seen) QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget* w : unseen) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    QCOMPARE(form.aicAlphaImage6->toolTip(), QStringLiteral("关于软件"));
+
+    // The on-top buttons exist but lie behind the tab control.
+    for (QPushButton* hidden : {form.Command12, form.Command13}) {
+        QWidget* top = form.childAt(hidden->geometry().center());
+        QVERIFY(top && (top == form.TabControl1 || form.TabControl1->isAncestorOf(top)));
+    }
+    QCOMPARE(form.Slider1->minimum(), 0);
+    QCOMPARE(form.Slider1->maximum(), 100);
+    QCOMPARE(form.Slider2->value(), 50);
+}
+
+void TestForm1::loadNavigatesBothHiddenPanesAndAttachesTheSkin() {
+    QTemporaryDir dir;
+    TestLauncher t(folderWithHost(dir, QStringLiteral("game.example:8080")));
+    t.forms().get<Form1>();
+    const QUrl page(QStringLiteral("http://game.example:8080/play/play.html"));
+    for (int pane : {1, 2}) {
+        QCOMPARE(t.fake.browsers.browser(pane)->navigations, QList<QUrl>{page});
+        QVERIFY(t.fake.browsers.browser(pane)->isHidden());
+    }
+    QCOMPARE(t.fake.skin.attached,
+             QStringList{QDir::toNativeSeparators(dir.path() + QStringLiteral("/skin.she")) +
+                         QLatin1Char('|')});
+    QCOMPARE(t.fake.windowEffects.calls,
+             (QStringList{"Form1 layered on", "Form1 alpha 0", "Form1 shadow"}));
+}
+
+void TestForm1::fadeInShowsTenToTwoHundredFiftyThenLeavesLayering() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    QCOMPARE(form.Timer1->interval(), 5);
+    QVERIFY(form.Timer1->isActive());
+    tick(form, 49);
+    QCOMPARE(form.fadeLevel(), short(250));
+    QVERIFY(form.Timer1->isActive());
+    tick(form, 5);  // the 50th tick ends the fade; the rest find the timer stopped
+    QCOMPARE(alphaCalls(t.fake.windowEffects), expectedFadeIn());
+    QCOMPARE(form.fadeLevel(), short(255));
+    QVERIFY(!form.Timer1->isActive());
+    QCOMPARE(t.endCount, 0);
+}
+
+void TestForm1::closeRequestFadesOutAndEnds() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.show();
+    tick(form, 50);
+    t.fake.windowEffects.calls.clear();
+
+    QVERIFY(!form.close());  // the request is refused: the window stays and fades
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.fadeStep(), short(-5));
+    QVERIFY(form.Timer1->isActive());
+    tick(form, 50);
+    QStringList expected{QStringLiteral("layered on")};
+    for (int alpha = 250; alpha >= 5; alpha -= 5) expected << QStringLiteral("alpha %1").arg(alpha);
+    QCOMPARE(alphaCalls(t.fake.windowEffects), expected);
+    QCOMPARE(t.endCount, 0);
+    tick(form);
+    QCOMPARE(t.endCount, 1);
+}
+
+void TestForm1::closeDuringFadeInReversesFromCurrentLevel() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    tick(form, 19);  // alpha 100
+    t.fake.windowEffects.calls.clear();
+    form.close();
+    tick(form, 3);
+    QCOMPARE(alphaCalls(t.fake.windowEffects),
+             (QStringList{"layered on", "alpha 95", "alpha 90", "alpha 85"}));
+    tick(form, 16);
+    QCOMPARE(t.endCount, 0);
+    tick(form);
+    QCOMPARE(t.endCount, 1);
+}
+
+void TestForm1::secondCloseDuringFadeOutChangesNothing() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    tick(form, 50);
+    form.close();
+    tick(form, 10);  // alpha 205
+    form.close();
+    QCOMPARE(form.fadeStep(), short(-5));
+    QCOMPARE(form.fadeLevel(), short(205));
+    tick(form);
+    QCOMPARE(form.fadeLevel(), short(200));
+}
+
+void TestForm1::regionIsRebuiltOnEveryActivation() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    const QString region = QStringLiteral("Form1 region 1008x645 20x20");
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 region")),
+             QStringList{region});
+
+    QWidget other;  // another window of the launcher takes the activation, then gives it back
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 region")),
+             (QStringList{region, region}));
+}
+
+void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
+    QTemporaryDir dir;  // no skin.she in this launcher folder
+    FakePlatform fake;
+    StyleSheetSkinEngine realSkin;
+    Platform platform{fake.windowEffects, fake.browsers,  fake.messages,
+                      realSkin,           fake.processes, fake.mail};
+    Launcher launcher(platform, folderWithHost(dir, QStringLiteral("127.0.0.1:1")));
+    int ended = 0;
+    launcher.context().endLauncher = [&ended] { ++ended; };
+    QCOMPARE(realSkin.SkinH_AttachEx(dir.filePath(QStringLiteral("skin.she")), QString()),
+             int(StyleSheetSkinEngine::Unreadable));
+
+    Form1& form = launcher.forms().get<Form1>();
+    form.show();
+    tick(form, 50);
+    QCOMPARE(qApp->styleSheet(), QString());
+    QCOMPARE(alphaCalls(fake.windowEffects), expectedFadeIn());
+    QVERIFY(form.isVisible());
+    for (int pane : {1, 2}) QCOMPARE(fake.browsers.browser(pane)->navigations.size(), 1);
+    QCOMPARE(ended, 0);
+}
+
+void TestForm1::tabsShowOnlyTheirOwnControls() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.show();
+    form.WebBrowser1->widget()->show();  // pane 1 open
+
+    form.TabControl1->setCurrentTab(1);
+    for (QWidget* w : QList<QWidget*>{form.Picture1, form.Command3, form.Command4, form.Slider1,
+                                      form.Image5, form.Command6, form.WebBrowser1->widget()})
+        QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    for (QWidget* w : QList<QWidget*>{form.Picture2, form.Command1, form.Command2, form.Command7,
+                                      form.Slider2, form.Image6, form.aicAlphaImage1})
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+
+    form.TabControl1->setCurrentTab(0);
+    QVERIFY(form.WebBrowser1->widget()->isVisible());
+    QVERIFY(!form.Picture2->isVisible());
+}
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

@@ -1,0 +1,246 @@
+// The two game panes on a fake browser: open, close, refresh, hover pictures, zoom and the
+// messages for closed panes.
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QtTest>
+
+#include "Form1Driver.h"
+#include "TestLauncher.h"
+#include "main_window/GamePane.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TabControl.h"
+
+using namespace zarvok;
+using namespace zarvok::test;
+
+namespace {
+
+void moveOver(QWidget* widget) {
+    const QPointF pos(2, 2);
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+void click(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
+}
+
+// A click that the window system delivers to whatever control lies at the point.
+void clickAt(QWidget* container, QPoint pos) {
+    QWidget* window = container->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, container->mapTo(window, pos));
+}
+
+struct Fixture {
+    Fixture() : form(t.forms().get<Form1>()) {
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        tick(form, 50);
+    }
+    const PaneControls& pane(int n) { return form.pane(n).controls(); }
+    FakeBrowser* browser(int n) { return t.fake.browsers.browser(n); }
+    void openPane(int n) {
+        form.TabControl1->setCurrentTab(n - 1);
+        moveOver(pane(n).normalPicture);
+        click(pane(n).hoverPicture);
+    }
+
+    TestLauncher t;
+    Form1& form;
+};
+
+}  // namespace
+
+class TestGamePanes : public QObject {
+    Q_OBJECT
+  private slots:
+    void closedPaneActionsOnlyWarn_data();
+    void closedPaneActionsOnlyWarn();
+    void hoverSwapsThePicturesAndOpenShowsTheLoadedPage();
+    void closeHidesRestartsAndResetsTheSlider();
+    void refreshReloadsAnOpenPaneAndKeepsTheSlider();
+    void zoomWritesValueOverFifty_data();
+    void zoomWritesValueOverFifty();
+    void zoomFollowsPointerNotificationsNotKeys();
+    void zoomFailureWarnsOncePerAttempt();
+    void resetOnClosedPaneZoomsTheHiddenPage();
+    void clickCatcherAnswersOnlyWhileSliderIsDisabled();
+    void bothPanesCanBeOpenAtOnce();
+};
+
+void TestGamePanes::closedPaneActionsOnlyWarn_data() {
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("close 1") << 1 << "Command3"
+                             << "玩家1未开启！";
+    QTest::newRow("close 2") << 2 << "Command1"
+                             << "玩家2未开启！";
+    QTest::newRow("refresh 1") << 1 << "Command4"
+                               << "玩家1未开启，无法进行刷新！";
+    QTest::newRow("refresh 2") << 2 << "Command2"
+                               << "玩家2未开启，无法进行刷新！";
+}
+
+void TestGamePanes::closedPaneActionsOnlyWarn() {
+    QFETCH(int, pane);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    Fixture f;
+    f.form.TabControl1->setCurrentTab(pane - 1);
+    click(f.form.findChild<QPushButton*>(button));
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{message});
+    QCOMPARE(f.t.fake.messages.shown[0].icon, MessageIcon::Warning);
+    QCOMPARE(f.browser(pane)->navigations.size(), 1);  // only the start-up navigation
+    QVERIFY(f.browser(pane)->isHidden());
+    QVERIFY(f.browser(pane)->zooms.isEmpty());
+}
+
+void TestGamePanes::hoverSwapsThePicturesAndOpenShowsTheLoadedPage() {
+    Fixture f;
+    const PaneControls& p = f.pane(1);
+    QVERIFY(!p.slider->isEnabled());
+    moveOver(p.normalPicture);
+    QVERIFY(p.hoverPicture->isVisible());
+    QVERIFY(!p.normalPicture->isVisible());
+    moveOver(p.backdrop);
+    QVERIFY(p.normalPicture->isVisible());
+    QVERIFY(!p.hoverPicture->isVisible());
+
+    moveOver(p.normalPicture);
+    click(p.hoverPicture);
+    QVERIFY(f.browser(1)->isVisible());
+    QVERIFY(p.slider->isEnabled());
+    QVERIFY(f.form.pane(1).isOpen());
+    QCOMPARE(f.browser(1)->navigations.size(), 1);  // no new navigation
+    QVERIFY(f.browser(1)->zooms.isEmpty());
+    QVERIFY(f.t.fake.messages.shown.empty());
+}
+
+void TestGamePanes::closeHidesRestartsAndResetsTheSlider() {
+    Fixture f;
+    f.openPane(1);
+    f.pane(1).slider->setValue(80);
+    click(f.form.Command3);
+    QVERIFY(f.browser(1)->isHidden());
+    QCOMPARE(f.browser(1)->navigations.size(), 2);
+    QCOMPARE(f.browser(1)->navigations.last(), f.t.launcher.config().playPageUrl());
+    QCOMPARE(f.pane(1).slider->value(), 50);
+    QCOMPARE(f.browser(1)->zooms, QList<double>{1.0});
+    QVERIFY(!f.pane(1).slider->isEnabled());
+    QVERIFY(f.pane(1).hoverPicture->isVisible());  // the button as it was left
+
+    moveOver(f.pane(1).normalPicture);
+    click(f.pane(1).hoverPicture);
+    QVERIFY(f.pane(1).slider->isEnabled());
+    QCOMPARE(f.pane(1).slider->value(), 50);
+}
+
+void TestGamePanes::refreshReloadsAnOpenPaneAndKeepsTheSlider() {
+    Fixture f;
+    f.openPane(2);
+    f.pane(2).slider->setValue(75);
+    emit f.pane(2).slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+    QCOMPARE(f.browser(2)->appliedZoom, 1.5);
+    click(f.form.Command2);
+    QCOMPARE(f.browser(2)->navigations.size(), 2);
+    QCOMPARE(f.pane(2).slider->value(), 75);
+    QCOMPARE(f.browser(2)->zooms, QList<double>{1.5});  // no zoom with the reload
+    QVERIFY(f.t.fake.messages.shown.empty());
+}
+
+void TestGamePanes::zoomWritesValueOverFifty_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("50") << 50 << 1.0;
+    QTest::newRow("100") << 100 << 2.0;
+    QTest::newRow("75") << 75 << 1.5;
+    QTest::newRow("25") << 25 << 0.5;
+    QTest::newRow("0") << 0 << 0.0;
+    QTest::newRow("37") << 37 << 0.74;
+}
+
+void TestGamePanes::zoomWritesValueOverFifty() {
+    QFETCH(int, value);
+    QFETCH(double, factor);
+    Fixture f;
+    f.openPane(1);
+    f.pane(1).slider->setValue(value);
+    emit f.pane(1).slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+    QCOMPARE(f.browser(1)->zooms, QList<double>{factor});
+}
+
+void TestGamePanes::zoomFollowsPointerNotificationsNotKeys() {
+    Fixture f;
+    f.openPane(1);
+    Slider* slider = f.pane(1).slider;
+    QTest::keyClick(slider, Qt::Key_Right);
+    QCOMPARE(slider->value(), 51);
+    QVERIFY(f.browser(1)->zooms.isEmpty());
+    emit slider->MouseMove(Qt::NoButton, {}, 3, 3);  // hovering only
+    QVERIFY(f.browser(1)->zooms.isEmpty());
+    emit slider->MouseMove(Qt::LeftButton, {}, 3, 3);  // dragging
+    emit slider->MouseUp(Qt::LeftButton, {}, 3, 3);
+    QCOMPARE(f.browser(1)->zooms, (QList<double>{1.02, 1.02}));
+}
+
+void TestGamePanes::zoomFailureWarnsOncePerAttempt() {
+    Fixture f;
+    f.openPane(1);
+    f.browser(1)->zoomSucceeds = false;
+    f.pane(1).slider->setValue(60);
+    for (int i = 0; i < 3; ++i) emit f.pane(1).slider->MouseMove(Qt::LeftButton, {}, i, 0);
+    QCOMPARE(f.t.fake.messages.texts(),
+             QStringList(3, QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")));
+    QCOMPARE(f.pane(1).slider->value(), 60);
+    QVERIFY(f.browser(1)->isVisible());
+}
+
+void TestGamePanes::resetOnClosedPaneZoomsTheHiddenPage() {
+    Fixture f;
+    f.form.TabControl1->setCurrentTab(1);
+    f.pane(2).slider->setValue(90);
+    click(f.form.Command7);
+    QCOMPARE(f.pane(2).slider->value(), 50);
+    QCOMPARE(f.browser(2)->zooms, QList<double>{1.0});
+    QVERIFY(f.t.fake.messages.shown.empty());
+    QVERIFY(f.browser(2)->isHidden());
+}
+
+void TestGamePanes::clickCatcherAnswersOnlyWhileSliderIsDisabled() {
+    Fixture f;
+    // Points in the tab control: inside the click catcher, and on the slider's strip
+    // below the catcher (the catcher is 13 px high, the slider 17 px).
+    const QPoint onCatcher = f.form.Image5->geometry().center();
+    const QPoint belowCatcher(f.form.Slider1->geometry().center().x(), 15);
+    clickAt(f.form.TabControl1, belowCatcher);
+    QVERIFY(f.t.fake.messages.shown.empty());
+    clickAt(f.form.TabControl1, onCatcher);
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{QStringLiteral("玩家1未开启，无法进行缩放！")});
+
+    f.openPane(1);  // an enabled slider takes the click itself
+    f.t.fake.messages.shown.clear();
+    clickAt(f.form.TabControl1, onCatcher);
+    QVERIFY(f.t.fake.messages.shown.empty());
+    QCOMPARE(f.browser(1)->zooms.size(), 1);  // the release zoomed the page
+
+    f.form.TabControl1->setCurrentTab(1);
+    clickAt(f.form.TabControl1, f.form.Image6->geometry().center());
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{QStringLiteral("玩家2未开启，无法进行缩放！")});
+}
+
+void TestGamePanes::bothPanesCanBeOpenAtOnce() {
+    Fixture f;
+    f.openPane(1);
+    f.openPane(2);
+    QVERIFY(f.form.pane(1).isOpen());
+    QVERIFY(f.form.pane(2).isOpen());
+    QVERIFY(!f.browser(1)->isVisible());  // its tab is not selected
+    QVERIFY(f.browser(2)->isVisible());
+}
+
+QTEST_MAIN(TestGamePanes)
+#include "test_game_panes.moc"
