@@ -1,0 +1,247 @@
+// The maintenance tools as the user reaches them: what is written, what is started with which
+// show state, and what the user is told, on fake host parts.
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestLauncher.h"
+#include "main_window/Form1.h"
+#include "tools/JunkCleanerBatch.h"
+#include "tools/MaintenanceTools.h"
+
+using namespace zarvok;
+using zarvok::test::TestLauncher;
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString kSnapShot = QStringLiteral("SnapShot.exe");
+#else
+const QString kSnapShot = QStringLiteral("SnapShot");
+#endif
+const QString kIECacheBatch = QStringLiteral("IE缓存清理.bat");
+
+// xtql.bat as the target systems read it: the twenty lines in GBK, each ended by CR LF.
+// Written out byte for byte so that no conversion of the launcher's takes part.
+QByteArray expectedJunkBatch() {
+    const char* const lines[] = {
+        "@echo off",
+        // echo 正在帮您清除系统垃圾文件，请稍等......
+        "echo \xD5\xFD\xD4\xDA\xB0\xEF\xC4\xFA\xC7\xE5\xB3\xFD\xCF\xB5\xCD\xB3\xC0\xAC\xBB\xF8"
+        "\xCE\xC4\xBC\xFE\xA3\xAC\xC7\xEB\xC9\xD4\xB5\xC8......",
+        "del /f /s /q %systemdrive%\\*.tmp",
+        "del /f /s /q %systemdrive%\\*._mp",
+        "del /f /s /q %systemdrive%\\*.log",
+        "del /f /s /q %systemdrive%\\*.gid",
+        "del /f /s /q %systemdrive%\\*.chk",
+        "del /f /s /q %systemdrive%\\*.old",
+        "del /f /s /q %systemdrive%\\recycled\\*.*",
+        "del /f /s /q %windir%\\*.bak",
+        "del /f /s /q %windir%\\prefetch\\*.*",
+        "rd /s /q %windir%\\temp & md %windir%\\temp",
+        "del /f /q %userprofile%\\cookies\\*.*",
+        "del /f /q %userprofile%\\recent\\*.*",
+        "del /f /s /q \"%userprofile%\\Local Settings\\Temporary Internet Files\\*.*\"",
+        "del /f /s /q \"%userprofile%\\Local Settings\\Temp\\*.*\"",
+        "del /f /s /q %userprofile%\\recent\\*.*",
+        // echo 系统清理完成 按任意键退出程序。
+        "echo \xCF\xB5\xCD\xB3\xC7\xE5\xC0\xED\xCD\xEA\xB3\xC9 \xB0\xB4\xC8\xCE\xD2\xE2\xBC\xFC"
+        "\xCD\xCB\xB3\xF6\xB3\xCC\xD0\xF2\xA1\xA3",
+        "pause>nul",
+        "del xtql.bat",
+    };
+    QByteArray bytes;
+    for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
+    return bytes;
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A launcher folder with (empty stand-ins of) the tool programs, or without them.
+struct LauncherFolder {
+    explicit LauncherFolder(bool withTools) {
+        if (!withTools) return;
+        for (const QString& name : {kIECacheBatch, kSnapShot}) {
+            QFile file(dir.filePath(name));
+            file.open(QIODevice::WriteOnly);
+        }
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+class TestTools : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Each test runs in a working folder of its own, away from the launcher folder.
+    void init() {
+        work_.reset(new QTemporaryDir);
+        QVERIFY(work_->isValid());
+        QVERIFY(QDir::setCurrent(work_->path()));
+    }
+    void cleanup() {
+        QDir::setCurrent(QDir::tempPath());
+        work_.reset();
+    }
+
+    void junkBatchIsWrittenToTheWorkingFolderInGbk() {
+        TestLauncher t;
+        MaintenanceTools tools(t.launcher.context());
+        const QString written = QDir(work_->path()).filePath(QStringLiteral("xtql.bat"));
+        // A stale, longer file from before is replaced as a whole; a second run while the
+        // first console is still open writes the same bytes again.
+        QFile stale(written);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write(QByteArray(4096, 'x'));
+        stale.close();
+
+        for (int run = 1; run <= 2; ++run) {
+            tools.CleanSystemJunk();
+            QCOMPARE(readAll(written), expectedJunkBatch());
+            QCOMPARE(t.fake.processes.started.size(), size_t(run));
+            QCOMPARE(t.fake.processes.started.back().program, QStringLiteral("xtql.bat"));
+            QCOMPARE(t.fake.processes.started.back().show, ShowState::Normal);
+        }
+        QVERIFY(!QFile::exists(t.launcher.context().launcherFile(QStringLiteral("xtql.bat"))));
+        QVERIFY(t.fake.messages.shown.empty());
+    }
+
+    // Toolkits without a GBK converter take the table route; it must give the same bytes.
+    void gbkTableMatchesTheConverter() {
+        QByteArray viaTable;
+        for (const char* line : junkCleanerLines()) {
+            const auto bytes = toGbkByTable(QString::fromUtf8(line));
+            QVERIFY2(bytes, line);
+            viaTable += *bytes + "\r\n";
+        }
+        QCOMPARE(viaTable, expectedJunkBatch());
+        QVERIFY(!toGbkByTable(QStringLiteral("截图")));
+    }
+
+    void junkCleanerGoesOnWhenTheFileCannotBeWritten() {
+        QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("xtql.bat")));  // in the way
+        TestLauncher t;
+        t.fake.processes.succeeds = false;
+        MaintenanceTools(t.launcher.context()).CleanSystemJunk();
+        QCOMPARE(t.fake.processes.started.size(), size_t(1));
+        QCOMPARE(t.fake.processes.started[0].program, QStringLiteral("xtql.bat"));
+        QVERIFY(t.fake.messages.shown.empty());
+    }
+
+    // The two launcher-folder tools: what is started and what the user is told.
+    void launcherFolderTools_data() {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("icon");  // -1: no message
+        QTest::addColumn<QString>("message");
+
+        const int info = int(MessageIcon::Information);
+        const int warning = int(MessageIcon::Warning);
+        QTest::newRow("cache cleaned") << "cache" << true << true << kIECacheBatch << true << info
+                                       << QStringLiteral("IE缓存清理完毕");
+        QTest::newRow("cache batch missing")
+            << "cache" << false << true << kIECacheBatch << false << warning
+            << QStringLiteral("找不到IE缓存清理程序，请检查登陆器目录中的IE缓存清理.bat。");
+        QTest::newRow("cache batch does not start")
+            << "cache" << true << false << kIECacheBatch << true << warning
+            << QStringLiteral("无法启动IE缓存清理程序IE缓存清理.bat，IE缓存没有清理。");
+        QTest::newRow("screenshot")
+            << "snapshot" << true << true << kSnapShot << true << -1 << QString();
+        QTest::newRow("screenshot missing")
+            << "snapshot" << false << true << kSnapShot << false << warning
+            << QStringLiteral("找不到截图程序%1，请检查登陆器目录。").arg(kSnapShot);
+        QTest::newRow("screenshot does not start")
+            << "snapshot" << true << false << kSnapShot << true << warning
+            << QStringLiteral("无法启动截图程序%1，请检查登陆器目录。").arg(kSnapShot);
+    }
+    void launcherFolderTools() {
+        QFETCH(QString, tool);
+        QFETCH(bool, present);
+        QFETCH(bool, starts);
+        QFETCH(QString, program);
+        QFETCH(bool, started);
+        QFETCH(int, icon);
+        QFETCH(QString, message);
+
+        LauncherFolder folder(present);
+        TestLauncher t(folder.dir.path());
+        t.fake.processes.succeeds = starts;
+        MaintenanceTools tools(t.launcher.context());
+        QWidget owner;
+        if (tool == QLatin1String("cache"))
+            tools.CleanIECache(&owner);
+        else
+            tools.StartSnapShot(&owner);
+
+        if (started) {
+            QCOMPARE(t.fake.processes.started.size(), size_t(1));
+            QCOMPARE(t.fake.processes.started[0].program,
+                     QDir::toNativeSeparators(QDir(folder.dir.path()).filePath(program)));
+            QCOMPARE(t.fake.processes.started[0].show, ShowState::Minimized);
+        } else {
+            QVERIFY(t.fake.processes.started.empty());
+        }
+        if (icon < 0) {
+            QVERIFY(t.fake.messages.shown.empty());
+        } else {
+            QCOMPARE(t.fake.messages.shown.size(), size_t(1));
+            QCOMPARE(int(t.fake.messages.shown[0].icon), icon);
+            QCOMPARE(t.fake.messages.shown[0].text, message);
+        }
+    }
+
+    // The main window's tool buttons reach the operations.
+    void mainWindowButtons_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<ShowState>("show");
+        QTest::newRow("清理IE缓存") << "Command8" << kIECacheBatch << ShowState::Minimized;
+        QTest::newRow("清理系统垃圾") << "Command9"
+                                      << "xtql.bat" << ShowState::Normal;
+        QTest::newRow("截图") << "Command11" << kSnapShot << ShowState::Minimized;
+    }
+    void mainWindowButtons() {
+        QFETCH(QString, button);
+        QFETCH(QString, program);
+        QFETCH(ShowState, show);
+
+        LauncherFolder folder(true);
+        TestLauncher t(folder.dir.path());
+        Form1& form = t.forms().get<Form1>();
+        auto* command = form.findChild<QPushButton*>(button);
+        QVERIFY(command);
+        command->click();
+        QCOMPARE(t.fake.processes.started.size(), size_t(1));
+        QCOMPARE(QFileInfo(t.fake.processes.started[0].program).fileName(), program);
+        QCOMPARE(t.fake.processes.started[0].show, show);
+    }
+
+    // The delivered cache batch is laid into the launcher folder with its CR LF line ends
+    // (without them cmd mis-reads labels) and only ASCII, which every code page reads alike.
+    void deliveredCacheBatchKeepsItsForm() {
+        const QByteArray batch =
+            readAll(QDir(QStringLiteral(ZARVOK_LAUNCHER_DIR)).filePath(kIECacheBatch));
+        QVERIFY(!batch.isEmpty());
+        QVERIFY(batch.endsWith("\r\n"));
+        QCOMPARE(batch.count('\n'), batch.count("\r\n"));
+        QCOMPARE(batch.count('\r'), batch.count("\r\n"));
+        for (const char c : batch) QVERIFY(uchar(c) < 0x80);
+        QVERIFY(batch.contains("ClearMyTracksByProcess 8"));
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> work_;
+};
+
+QTEST_MAIN(TestTools)
+#include "test_tools.moc"
