@@ -1,0 +1,80 @@
+#include "DialogFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "ClickLabel.h"
+
+namespace zarvok {
+
+namespace {
+constexpr const char* kIcon = "images/icon.png";
+}  // namespace
+
+DialogFrame::DialogFrame(FormContext& context, const DialogDesign& design) : Form(context) {
+    // A tool window has no task-bar button on any host.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kIcon))));
+    setFixedSize(design.client.toPixels().size());
+    picture_ = QPixmap(context.launcherFile(QString::fromLatin1(design.background)));
+    centreOnScreen();
+}
+
+void DialogFrame::centreOnScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QRect area(QPoint(), size());
+    area.moveCenter(screen->availableGeometry().center());
+    move(area.topLeft());
+}
+
+ClickLabel* DialogFrame::addClickArea(const ClickAreaSpec& spec) {
+    auto* label = new ClickLabel(this);
+    label->setObjectName(QString::fromLatin1(spec.name));
+    label->setGeometry(spec.place.toPixels());
+    if (spec.caption) label->setText(QString::fromUtf8(spec.caption));
+    if (spec.movesWindow) connect(label, &ClickLabel::MouseDown, this, &DialogFrame::MoveWindow);
+    return label;
+}
+
+void DialogFrame::showModal() {
+    if (isVisible() && windowModality() != Qt::ApplicationModal) hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    activateWindow();
+}
+
+void DialogFrame::showModeless() {
+    if (isVisible() && windowModality() != Qt::NonModal) hide();
+    setWindowModality(Qt::NonModal);
+    show();
+    activateWindow();
+}
+
+void DialogFrame::MoveWindow() {
+    platform().windowEffects.startSystemMove(this);
+}
+
+void DialogFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+// Only presses that no control took arrive here: the background's.
+void DialogFrame::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    MoveWindow();
+}
+
+// A close request from the window manager closes the dialog like its "×".
+void DialogFrame::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Unload();
+}
+
+}  // namespace zarvok

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "app/Form.h"
+#include "app/Twips.h"
+
+namespace zarvok {
+
+class ClickLabel;
+
+// A dialog window as designed, in twips.
+struct DialogDesign {
+    const char* caption;     // the window title
+    TwipsRect client;        // the inner area; left and top are 0
+    const char* background;  // its picture, relative to the launcher folder
+};
+
+// A transparent label over a part of the picture.
+struct ClickAreaSpec {
+    const char* name;
+    TwipsRect place;
+    const char* caption = nullptr;  // drawn text; without one nothing of the label shows
+    bool movesWindow = false;       // a press on it moves the dialog, like the background
+};
+
+// The frame every small dialog shares: no border, no title bar and no task-bar button;
+// centred on the screen when created; the launcher's icon; its whole look is one picture
+// drawn unscaled from the top-left corner, with labels over the drawn "×" and button faces.
+// A press of any mouse button on the background lets the window manager move the dialog.
+class DialogFrame : public Form {
+    Q_OBJECT
+  public:
+    DialogFrame(FormContext& context, const DialogDesign& design);
+
+    // Shows the dialog so that no other window of the launcher takes input while it is open,
+    // and returns at once.
+    void showModal();
+    // Shows the dialog beside the other windows, and returns at once.
+    void showModeless();
+
+    const QPixmap& picture() const { return picture_; }
+
+  protected:
+    ClickLabel* addClickArea(const ClickAreaSpec& spec);
+    // Unloads the dialog through the registry; a dialog is always unloaded when it closes.
+    virtual void Unload() = 0;
+    // Lets the window manager move the dialog with the pointer until the button comes up.
+    void MoveWindow();
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void centreOnScreen();
+
+    QPixmap picture_;
+};
+
+}  // namespace zarvok
