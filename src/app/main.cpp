@@ -6,6 +6,7 @@
 #include "platform/QtPlatform.h"
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine asks for it
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zarvok-launcher"));
     QApplication::setOrganizationName(QStringLiteral("Zarvok"));

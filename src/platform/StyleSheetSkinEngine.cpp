@@ -1,9 +1,31 @@
 #include "StyleSheetSkinEngine.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace zarvok {
+
+namespace {
+// Pictures named by a skin are relative to the skin file's folder, whatever the working
+// directory of the process is.
+QString resolvePictures(const QString& sheet, const QDir& skinFolder) {
+    static const QRegularExpression url(QStringLiteral(R"(url\(\s*["']?([^"')]+?)["']?\s*\))"));
+    QString out;
+    qsizetype last = 0;
+    for (const auto& match : url.globalMatch(sheet)) {
+        const QString path = match.captured(1);
+        out += sheet.mid(last, match.capturedStart() - last);
+        const bool relative = QFileInfo(path).isRelative() && !path.startsWith(QLatin1Char(':'));
+        out += relative ? QStringLiteral("url(\"%1\")").arg(skinFolder.absoluteFilePath(path))
+                        : match.captured(0);
+        last = match.capturedEnd();
+    }
+    return out + sheet.mid(last);
+}
+}  // namespace
 
 int StyleSheetSkinEngine::SkinH_AttachEx(const QString& skinPath, const QString& password) {
     Q_UNUSED(password);  // our skins are not encrypted
@@ -11,7 +33,7 @@ int StyleSheetSkinEngine::SkinH_AttachEx(const QString& skinPath, const QString&
     if (!file.open(QIODevice::ReadOnly)) return Unreadable;
     const QString sheet = QString::fromUtf8(file.readAll());
     if (sheet.trimmed().isEmpty()) return Empty;
-    qApp->setStyleSheet(sheet);
+    qApp->setStyleSheet(resolvePictures(sheet, QFileInfo(skinPath).absoluteDir()));
     return Applied;
 }
 
