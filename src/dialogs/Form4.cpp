@@ -48,7 +48,6 @@ Form4::Form4(FormContext& context) : DialogFrame(context, kForm4) {
     Text1->setFont(font);
     Text1->setFrame(false);  // the picture draws the field's border
     Text1->setTextMargins(2, 0, 2, 0);
-    Text1->setMaxLength(32767);
 
     Text2 = new QPlainTextEdit(this);
     Text2->setObjectName(QStringLiteral("Text2"));

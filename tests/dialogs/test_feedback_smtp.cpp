@@ -1,0 +1,241 @@
+// The feedback dialog sending through libcurl to a real mail server on loopback (aiosmtpd
+// with authentication, run by smtp_server.py): what arrives, what the server saw, and what
+// the user is told when the mail cannot go.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "DialogTestSupport.h"
+#include "FakePlatform.h"
+#include "app/Launcher.h"
+#include "dialogs/ClickLabel.h"
+#include "dialogs/Form4.h"
+#include "dialogs/Form5.h"
+#include "platform/CurlMailTransport.h"
+
+using namespace zarvok;
+using namespace zarvok::test;
+
+namespace {
+
+constexpr int kSendWaitMs = 60000;  // far above the transport's own time-outs
+
+// smtp_server.py in a process of its own, writing what it receives into a folder.
+class SmtpServer {
+  public:
+    ~SmtpServer() { stop(); }
+
+    bool start(const QString& user, const QString& password, bool refuseMessages = false) {
+        QStringList args{QStringLiteral(ZARVOK_SOURCE_DIR "/tests/dialogs/smtp_server.py"),
+                         "--dir",
+                         folder_.path(),
+                         "--user",
+                         user,
+                         "--password",
+                         password};
+        if (refuseMessages) args << "--refuse-messages";
+        process_.start(QStringLiteral("/usr/bin/python3"), args);
+        while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {
+        }
+        const QByteArray line = process_.readLine().trimmed();
+        if (!line.startsWith("ready ")) {
+            qWarning("mail server did not start (python3-aiosmtpd installed? scripts/setup): %s",
+                     process_.readAllStandardError().constData());
+            return false;
+        }
+        port_ = line.mid(6).toInt();
+        return true;
+    }
+
+    void stop() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.closeWriteChannel();  // the server ends when its input does
+        if (!process_.waitForFinished(30000)) process_.kill();
+        process_.waitForFinished();
+    }
+
+    int port() const { return port_; }
+    bool has(const QString& file) const { return QFile::exists(folder_.filePath(file)); }
+    QJsonObject read(const QString& file) const {
+        QFile f(folder_.filePath(file));
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        return QJsonDocument::fromJson(f.readAll()).object();
+    }
+
+  private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+MailSettings accountOn(int port) {
+    MailSettings account = someAccount();
+    account.port = port;
+    account.sender = QStringLiteral("zarvok.launcher@mail.zarvok.test");
+    account.userName = QStringLiteral("zarvok.launcher");
+    account.password = QStringLiteral("k3q9x2m7pa");
+    account.recipient = QStringLiteral("feedback@author.zarvok.test");
+    return account;
+}
+
+// The launcher's windows on fakes, except for the mail: the real libcurl transport.
+struct RealMailLauncher {
+    explicit RealMailLauncher(const MailSettings& account)
+        : folder(account), launcher(platform, folder.path()) {}
+
+    FormRegistry& forms() { return launcher.forms(); }
+
+    FakePlatform fake;
+    CurlMailTransport mail;
+    Platform platform{fake.windowEffects, fake.browsers,  fake.messages,
+                      fake.skin,          fake.processes, mail};
+    LauncherFolder folder;
+    Launcher launcher;
+};
+
+Form4& openAndFill(RealMailLauncher& l, const QString& subject, const QString& body) {
+    Form4& dialog = l.forms().get<Form4>();
+    dialog.showModal();
+    if (!QTest::qWaitForWindowExposed(&dialog)) qFatal("feedback dialog not shown");
+    dialog.Text1->setText(subject);
+    dialog.Text2->setPlainText(body);
+    return dialog;
+}
+
+}  // namespace
+
+class TestFeedbackSmtp : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void typedMailArrives_data();
+    void typedMailArrives();
+    void unsentMailKeepsTheDialog_data();
+    void unsentMailKeepsTheDialog();
+};
+
+void TestFeedbackSmtp::initTestCase() {
+    qunsetenv("ZARVOK_MAIL_PASSWORD");  // the account comes from launcher.ini only
+}
+
+void TestFeedbackSmtp::typedMailArrives_data() {
+    QTest::addColumn<QString>("subject");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("subjectRead");  // as the server's mail reader decodes it
+    QTest::addColumn<QString>("bodyRead");
+
+    QTest::newRow("multi-line Chinese") << "登陆器建议：双开很方便"
+                                        << "作者你好！\n第二行 with ASCII\n\n最后一行。"
+                                        << "登陆器建议：双开很方便"
+                                        << "作者你好！\r\n第二行 with ASCII\r\n\r\n最后一行。";
+    QTest::newRow("CR LF and a fake header in the subject") << "Hi\r\nBcc: x@y"
+                                                            << "body"
+                                                            << "Hi Bcc: x@y"
+                                                            << "body";
+    QTest::newRow("long subject, dot lines")
+        << QStringLiteral("很长的标题").repeated(30) << ".\n..\nend"
+        << QStringLiteral("很长的标题").repeated(30) << ".\r\n..\r\nend";
+    QTest::newRow("empty subject and body") << ""
+                                            << ""
+                                            << ""
+                                            << "";
+}
+
+void TestFeedbackSmtp::typedMailArrives() {
+    QFETCH(QString, subject);
+    QFETCH(QString, body);
+    QFETCH(QString, subjectRead);
+    QFETCH(QString, bodyRead);
+    const MailSettings probe = accountOn(0);
+    SmtpServer server;
+    QVERIFY(server.start(probe.userName, probe.password));
+    const MailSettings account = accountOn(server.port());
+    RealMailLauncher l(account);
+    Form4& dialog = openAndFill(l, subject, body);
+
+    QTest::mouseClick(dialog.Label3, Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(l.forms().exists<Form5>() || !l.fake.messages.shown.empty(),
+                             kSendWaitMs);
+    QCOMPARE(l.fake.messages.texts(), QStringList());
+    QVERIFY(l.forms().get<Form5>().isVisible());
+    QVERIFY(!l.forms().exists<Form4>());
+
+    const QJsonObject login = server.read("login-0.json");
+    QCOMPARE(login["user"].toString(), account.userName);
+    QCOMPARE(login["password"].toString(), account.password);
+    QVERIFY(login["accepted"].toBool());
+
+    QVERIFY(server.has("message-0.json"));
+    QVERIFY(!server.has("message-1.json"));
+    const QJsonObject mail = server.read("message-0.json");
+    QCOMPARE(mail["mail_from"].toString(), account.sender);
+    QCOMPARE(mail["rcpt_tos"].toArray(), QJsonArray{account.recipient});
+    QCOMPARE(mail["from"].toString(), account.sender);
+    QCOMPARE(mail["to"].toString(), account.recipient);
+    QCOMPARE(mail["subject"].toString(), subjectRead);
+    QCOMPARE(mail["body"].toString(), bodyRead);
+    QCOMPARE(mail["content_type"].toString(), QStringLiteral("text/plain"));
+    QCOMPARE(mail["charset"].toString(), QStringLiteral("utf-8"));
+    QCOMPARE(mail["defects"].toArray(), QJsonArray());
+    QStringList headers;
+    for (const QJsonValue& name : mail["headers"].toArray()) headers << name.toString().toLower();
+    QCOMPARE(headers.count("subject"), 1);
+    QVERIFY2(!headers.contains("bcc") && !headers.contains("cc"), qPrintable(headers.join(',')));
+}
+
+void TestFeedbackSmtp::unsentMailKeepsTheDialog_data() {
+    QTest::addColumn<QString>("server");  // what the server does
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("server stopped") << "stopped"
+                                    << "无法连接到邮件服务器";
+    QTest::newRow("login refused") << "refuses the login"
+                                   << "邮件服务器拒绝登录，用户名或密码不正确";
+    QTest::newRow("message refused") << "refuses the message"
+                                     << "邮件服务器拒绝了这封邮件";
+}
+
+void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
+    QFETCH(QString, server);
+    QFETCH(QString, reason);
+    const MailSettings probe = accountOn(0);
+    SmtpServer smtp;
+    const QString serverPassword =
+        server == "refuses the login" ? QStringLiteral("another0ne") : probe.password;
+    QVERIFY(smtp.start(probe.userName, serverPassword, server == "refuses the message"));
+    if (server == "stopped") smtp.stop();
+    const MailSettings account = accountOn(smtp.port());
+    RealMailLauncher l(account);
+    const QString subject = QStringLiteral("登陆器建议");
+    const QString body = QStringLiteral("第一行\n第二行");
+    Form4& dialog = openAndFill(l, subject, body);
+
+    QTest::mouseClick(dialog.Label3, Qt::LeftButton);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!l.fake.messages.shown.empty() || l.forms().exists<Form5>(),
+                             kSendWaitMs);
+    QVERIFY(!l.forms().exists<Form5>());
+    QVERIFY(l.forms().exists<Form4>() && dialog.isVisible() && !dialog.isSending());
+    QCOMPARE(dialog.Text1->text(), subject);
+    QCOMPARE(dialog.Text2->toPlainText(), body);
+    QCOMPARE(l.fake.messages.shown.size(), size_t(1));
+    const ShownMessage& told = l.fake.messages.shown[0];
+    QCOMPARE(told.icon, MessageIcon::Critical);
+    QVERIFY2(told.text.startsWith("邮件发送失败：" + reason + "。"), qPrintable(told.text));
+    QVERIFY(!told.text.contains(account.password));
+    QVERIFY(!smtp.has("message-0.json"));
+    if (server == "refuses the login") {
+        QCOMPARE(smtp.read("login-0.json")["user"].toString(), account.userName);
+        QVERIFY(!smtp.read("login-0.json")["accepted"].toBool());
+    }
+}
+
+QTEST_MAIN(TestFeedbackSmtp)
+#include "test_feedback_smtp.moc"
