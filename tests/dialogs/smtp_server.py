@@ -1,12 +1,13 @@
 #!/usr/bin/python3
 """A mail server on loopback for the feedback tests (aiosmtpd, AUTH without TLS).
 
-    smtp_server.py --dir DIR --user NAME --password WORD [--refuse-messages]
+    smtp_server.py --dir DIR --user NAME --password WORD [--refuse-messages] [--starttls]
 
 Prints "ready <port>" once it accepts connections and runs until stdin closes. Every login
 attempt is written to DIR/login-<n>.json (mechanism, user name, password, accepted), every
 accepted message to DIR/message-<n>.eml (as received) and DIR/message-<n>.json (envelope,
-header names, the subject and the text body as a mail reader decodes them).
+header names, the subject and the text body as a mail reader decodes them). With --starttls
+the server offers STARTTLS with a self-signed certificate made for the run (openssl).
 """
 
 import argparse
@@ -16,6 +17,8 @@ import json
 import logging
 import os
 import socket
+import ssl
+import subprocess
 import sys
 import warnings
 
@@ -27,6 +30,17 @@ def free_port():
     with socket.socket() as s:
         s.bind(("127.0.0.1", 0))
         return s.getsockname()[1]
+
+
+def self_signed_context(folder):
+    cert = os.path.join(folder, "cert.pem")
+    key = os.path.join(folder, "key.pem")
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                    "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert],
+                   check=True, capture_output=True)
+    context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
+    context.load_cert_chain(cert, key)
+    return context
 
 
 def write_json(path, data):
@@ -88,6 +102,7 @@ def main():
     parser.add_argument("--user", required=True)
     parser.add_argument("--password", required=True)
     parser.add_argument("--refuse-messages", action="store_true")
+    parser.add_argument("--starttls", action="store_true")
     args = parser.parse_args()
 
     # AUTH without TLS is what these tests want, on loopback only.
@@ -96,8 +111,9 @@ def main():
 
     recorder = Recorder(args.dir, args.user, args.password, args.refuse_messages)
     port = free_port()
+    tls = self_signed_context(args.dir) if args.starttls else None
     controller = Controller(recorder, hostname="127.0.0.1", port=port,
-                            authenticator=recorder.authenticate,
+                            authenticator=recorder.authenticate, tls_context=tls,
                             auth_required=True, auth_require_tls=False)
     controller.start()
     print(f"ready {port}", flush=True)

@@ -32,15 +32,11 @@ class SmtpServer {
   public:
     ~SmtpServer() { stop(); }
 
-    bool start(const QString& user, const QString& password, bool refuseMessages = false) {
-        QStringList args{QStringLiteral(ZARVOK_SOURCE_DIR "/tests/dialogs/smtp_server.py"),
-                         "--dir",
-                         folder_.path(),
-                         "--user",
-                         user,
-                         "--password",
-                         password};
-        if (refuseMessages) args << "--refuse-messages";
+    // options: further switches of smtp_server.py ("--refuse-messages", "--starttls").
+    bool start(const QString& user, const QString& password, const QStringList& options = {}) {
+        QStringList args{QStringLiteral(ZARVOK_SOURCE_DIR "/tests/dialogs/smtp_server.py")};
+        args << "--dir" << folder_.path() << "--user" << user << "--password" << password
+             << options;
         process_.start(QStringLiteral("/usr/bin/python3"), args);
         while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {
         }
@@ -200,6 +196,10 @@ void TestFeedbackSmtp::unsentMailKeepsTheDialog_data() {
                                    << "邮件服务器拒绝登录，用户名或密码不正确";
     QTest::newRow("message refused") << "refuses the message"
                                      << "邮件服务器拒绝了这封邮件";
+    // STARTTLS is taken whenever offered, so the password never crosses in the clear; a
+    // certificate nobody vouches for ends the send before the login.
+    QTest::newRow("untrusted certificate") << "offers STARTTLS with an untrusted certificate"
+                                           << "无法与邮件服务器建立安全连接";
 }
 
 void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
@@ -209,7 +209,10 @@ void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
     SmtpServer smtp;
     const QString serverPassword =
         server == "refuses the login" ? QStringLiteral("another0ne") : probe.password;
-    QVERIFY(smtp.start(probe.userName, serverPassword, server == "refuses the message"));
+    QStringList options;
+    if (server == "refuses the message") options << "--refuse-messages";
+    if (server.startsWith("offers STARTTLS")) options << "--starttls";
+    QVERIFY(smtp.start(probe.userName, serverPassword, options));
     if (server == "stopped") smtp.stop();
     const MailSettings account = accountOn(smtp.port());
     RealMailLauncher l(account);
@@ -231,6 +234,7 @@ void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
     QVERIFY2(told.text.startsWith("邮件发送失败：" + reason + "。"), qPrintable(told.text));
     QVERIFY(!told.text.contains(account.password));
     QVERIFY(!smtp.has("message-0.json"));
+    if (server.startsWith("offers STARTTLS")) QVERIFY(!smtp.has("login-0.json"));
     if (server == "refuses the login") {
         QCOMPARE(smtp.read("login-0.json")["user"].toString(), account.userName);
         QVERIFY(!smtp.read("login-0.json")["accepted"].toBool());
