@@ -2,7 +2,9 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTemporaryDir>
+#include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
 
@@ -119,6 +121,8 @@ class TestPaneBrowser : public QObject {
     void refreshShowsNormalSizeAndCloseStartsOver();
     void bodylessDocumentGivesTheZoomMessage();
     void panesKeepSeparateCookies();
+    void popupsStayInThePaneSession();
+    void failedLoadRecoversWithRefresh();
 };
 
 void TestPaneBrowser::startUpLoadsBothPanesAndZoomReachesTheBody() {
@@ -203,6 +207,52 @@ void TestPaneBrowser::panesKeepSeparateCookies() {
     QTRY_COMPARE_WITH_TIMEOUT(game.requests, 3, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(2), 20000);
     QCOMPARE(evaluate(f.view(2), QStringLiteral("document.cookie")).toString(), QString());
+}
+
+void TestPaneBrowser::popupsStayInThePaneSession() {
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    evaluate(f.view(1), QStringLiteral("document.cookie = 'account=first; max-age=3600'"));
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    evaluate(f.view(1),
+             QStringLiteral("window.open('/play/play.html', 'shop', 'width=320,height=240'); 1"));
+    QWebEngineView* popup = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (!before.contains(w) && (popup = qobject_cast<QWebEngineView*>(w))) return true;
+            return false;
+        }(),
+        20000);
+    QCOMPARE(popup->page()->profile(), f.browsers.profile(1));
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(popup, QStringLiteral("document.cookie")).toString(),
+                              QStringLiteral("account=first"), 20000);
+    popup->close();
+}
+
+void TestPaneBrowser::failedLoadRecoversWithRefresh() {
+    // A host that is not there yet at start-up: its port is taken and let go again.
+    quint16 port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        port = probe.serverPort();
+    }
+    Fixture f(QStringLiteral("127.0.0.1:%1").arg(port));
+    auto* view = qobject_cast<QWebEngineView*>(f.view(1));
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+    QCOMPARE(finished.first().first().toBool(), false);
+    f.open(1);
+
+    QHttpServer server;
+    server.route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
+    QCOMPARE(server.listen(QHostAddress::LocalHost, port), port);
+    f.form->Command4->click();  // 刷新
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(evaluate(f.view(1), QStringLiteral("document.title")).toString(),
+             QStringLiteral("play"));
 }
 
 QTEST_MAIN(TestPaneBrowser)
