@@ -70,8 +70,10 @@ class GameHost {
 // The main window on the real browser and the fake rest, reading a launcher.ini that points
 // at the given host. The browser factory outlives the windows.
 struct Fixture {
-    explicit Fixture(const QString& host)
-        : browsers(dataDir.path()), launcher(platform, writeIni(host)) {
+    // Sessions are kept below `dataFolder` (a fresh folder when empty).
+    explicit Fixture(const QString& host, const QString& dataFolder = {})
+        : browsers(dataFolder.isEmpty() ? dataDir.path() : dataFolder),
+          launcher(platform, writeIni(host)) {
         launcher.context().endLauncher = [] {};
         form = &launcher.forms().get<Form1>();
         form->show();
@@ -123,6 +125,7 @@ class TestPaneBrowser : public QObject {
     void panesKeepSeparateCookies();
     void popupsStayInThePaneSession();
     void failedLoadRecoversWithRefresh();
+    void sessionsSurviveTheLauncherEnding();
 };
 
 void TestPaneBrowser::startUpLoadsBothPanesAndZoomReachesTheBody() {
@@ -253,6 +256,21 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     QCOMPARE(evaluate(f.view(1), QStringLiteral("document.title")).toString(),
              QStringLiteral("play"));
+}
+
+void TestPaneBrowser::sessionsSurviveTheLauncherEnding() {
+    GameHost game(kPlayPage);
+    QTemporaryDir sessions;
+    {
+        Fixture f(game.host(), sessions.path());
+        QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+        evaluate(f.view(1), QStringLiteral("document.cookie = 'login=kept; max-age=3600'"));
+    }  // the launcher ends as main() ends it: the windows go first, then the profiles
+    Fixture again(game.host(), sessions.path());
+    QTRY_VERIFY_WITH_TIMEOUT(again.loaded(1) && again.loaded(2), 30000);
+    QCOMPARE(evaluate(again.view(1), QStringLiteral("document.cookie")).toString(),
+             QStringLiteral("login=kept"));
+    QCOMPARE(evaluate(again.view(2), QStringLiteral("document.cookie")).toString(), QString());
 }
 
 QTEST_MAIN(TestPaneBrowser)
