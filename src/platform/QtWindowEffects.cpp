@@ -31,9 +31,10 @@ void QtWindowEffects::setLayeredAlpha(QWidget* window, int alpha) {
 }
 
 void QtWindowEffects::addDropShadow(QWidget* window) {
-    // Without a window-manager call for it the compositor decides; frameless windows keep
-    // the hint that they want one.
-    window->setWindowFlag(Qt::NoDropShadowWindowHint, false);
+    // Without a window-manager call for it the compositor decides; a frameless window only
+    // keeps asking for one. (Changing flags re-creates a shown window, so only when needed.)
+    if (window->windowFlags() & Qt::NoDropShadowWindowHint)
+        window->setWindowFlag(Qt::NoDropShadowWindowHint, false);
 }
 
 void QtWindowEffects::setRoundRegion(QWidget* window, int width, int height, int cornerWidth,

@@ -17,6 +17,8 @@ void WebEngineBrowser::navigate(const QUrl& url) {
 
 void WebEngineBrowser::setBodyZoom(double factor, std::function<void(bool applied)> done) {
     // The factor is written as a number; the script answers true only when a body took it.
+    // Scripts of one page run in the order they were given, so of a burst of requests the
+    // last one given is the last one applied, and each answer belongs to its own request.
     const QString script =
         QStringLiteral(
             "(function(f){var d=window.document;if(!d||!d.body||!d.body.style)return false;"
