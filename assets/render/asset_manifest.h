@@ -17,97 +17,100 @@
 namespace zarvok::assets {
 
 struct ManifestEntry {
-  enum class Kind { Render, Copy };
-  Kind kind = Kind::Render;
-  QString source;  // relative to assets/svg (render) or assets/ (copy)
-  QString output;  // relative to the launcher folder
-  QSize size;      // render only
-  int line = 0;
+    enum class Kind { Render, Copy };
+    Kind kind = Kind::Render;
+    QString source;  // relative to assets/svg (render) or assets/ (copy)
+    QString output;  // relative to the launcher folder
+    QSize size;      // render only
+    int line = 0;
 };
 
 struct ManifestParse {
-  QList<ManifestEntry> entries;
-  QString error;  // "line N: ..." for the first problem; empty on success
-  bool ok() const { return error.isEmpty(); }
+    QList<ManifestEntry> entries;
+    QString error;  // "line N: ..." for the first problem; empty on success
+    bool ok() const { return error.isEmpty(); }
 };
 
 // A path that must stay inside its base folder: relative, no "..", no empty segments.
-inline bool isContainedRelativePath(const QString &path) {
-  if (path.isEmpty() || QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char('/')) ||
-      path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char(':'))) {
-    return false;
-  }
-  const QStringList parts = path.split(QLatin1Char('/'));
-  for (const QString &part : parts) {
-    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) {
-      return false;
+inline bool isContainedRelativePath(const QString& path) {
+    if (path.isEmpty() || QDir::isAbsolutePath(path) || path.startsWith(QLatin1Char('/')) ||
+        path.contains(QLatin1Char('\\')) || path.contains(QLatin1Char(':'))) {
+        return false;
     }
-  }
-  return true;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (const QString& part : parts) {
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) {
+            return false;
+        }
+    }
+    return true;
 }
 
-inline ManifestParse parseManifest(const QString &text) {
-  ManifestParse result;
-  QSet<QString> outputs;
-  static const QRegularExpression kSpace(QStringLiteral("\\s+"));
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i) {
-    const int lineNo = i + 1;
-    auto fail = [&](const QString &why) {
-      result.entries.clear();
-      result.error = QStringLiteral("line %1: %2").arg(lineNo).arg(why);
-      return result;
-    };
+inline ManifestParse parseManifest(const QString& text) {
+    ManifestParse result;
+    QSet<QString> outputs;
+    static const QRegularExpression kSpace(QStringLiteral("\\s+"));
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int lineNo = i + 1;
+        auto fail = [&](const QString& why) {
+            result.entries.clear();
+            result.error = QStringLiteral("line %1: %2").arg(lineNo).arg(why);
+            return result;
+        };
 
-    QString line = lines.at(i);
-    if (i == 0 && line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
-    const qsizetype hash = line.indexOf(QLatin1Char('#'));
-    if (hash >= 0) line.truncate(hash);
-    const QStringList fields = line.split(kSpace, Qt::SkipEmptyParts);
-    if (fields.isEmpty()) continue;
+        QString line = lines.at(i);
+        if (i == 0 && line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+        const qsizetype hash = line.indexOf(QLatin1Char('#'));
+        if (hash >= 0) line.truncate(hash);
+        const QStringList fields = line.split(kSpace, Qt::SkipEmptyParts);
+        if (fields.isEmpty()) continue;
 
-    ManifestEntry entry;
-    entry.line = lineNo;
-    const QString &kind = fields.first();
-    if (kind == QLatin1String("render")) {
-      if (fields.size() != 5) {
-        return fail(QStringLiteral("'render' takes <svg> <output> <width> <height>"));
-      }
-      bool okW = false;
-      bool okH = false;
-      const int w = fields.at(3).toInt(&okW);
-      const int h = fields.at(4).toInt(&okH);
-      if (!okW || !okH || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
-        return fail(QStringLiteral("bad size '%1 %2'").arg(fields.at(3), fields.at(4)));
-      }
-      entry.kind = ManifestEntry::Kind::Render;
-      entry.size = QSize(w, h);
-      const QString suffix = fields.at(2).section(QLatin1Char('.'), -1).toLower();
-      if (suffix != QLatin1String("png") && suffix != QLatin1String("jpg")) {
-        return fail(QStringLiteral("output '%1' must end in .png or .jpg").arg(fields.at(2)));
-      }
-    } else if (kind == QLatin1String("copy")) {
-      if (fields.size() != 3) return fail(QStringLiteral("'copy' takes <file> <output>"));
-      entry.kind = ManifestEntry::Kind::Copy;
-    } else {
-      return fail(QStringLiteral("unknown command '%1'").arg(kind));
-    }
+        ManifestEntry entry;
+        entry.line = lineNo;
+        const QString& kind = fields.first();
+        if (kind == QLatin1String("render")) {
+            if (fields.size() != 5) {
+                return fail(QStringLiteral("'render' takes <svg> <output> <width> <height>"));
+            }
+            bool okW = false;
+            bool okH = false;
+            const int w = fields.at(3).toInt(&okW);
+            const int h = fields.at(4).toInt(&okH);
+            if (!okW || !okH || w <= 0 || h <= 0 || w > 16384 || h > 16384) {
+                return fail(QStringLiteral("bad size '%1 %2'").arg(fields.at(3), fields.at(4)));
+            }
+            entry.kind = ManifestEntry::Kind::Render;
+            entry.size = QSize(w, h);
+            const QString suffix = fields.at(2).section(QLatin1Char('.'), -1).toLower();
+            if (suffix != QLatin1String("png") && suffix != QLatin1String("jpg")) {
+                return fail(
+                    QStringLiteral("output '%1' must end in .png or .jpg").arg(fields.at(2)));
+            }
+        } else if (kind == QLatin1String("copy")) {
+            if (fields.size() != 3) return fail(QStringLiteral("'copy' takes <file> <output>"));
+            entry.kind = ManifestEntry::Kind::Copy;
+        } else {
+            return fail(QStringLiteral("unknown command '%1'").arg(kind));
+        }
 
-    entry.source = fields.at(1);
-    entry.output = fields.at(2);
-    if (!isContainedRelativePath(entry.source)) {
-      return fail(QStringLiteral("source '%1' must be a plain relative path").arg(entry.source));
+        entry.source = fields.at(1);
+        entry.output = fields.at(2);
+        if (!isContainedRelativePath(entry.source)) {
+            return fail(
+                QStringLiteral("source '%1' must be a plain relative path").arg(entry.source));
+        }
+        if (!isContainedRelativePath(entry.output)) {
+            return fail(
+                QStringLiteral("output '%1' must be a plain relative path").arg(entry.output));
+        }
+        if (outputs.contains(entry.output)) {
+            return fail(QStringLiteral("output '%1' is listed twice").arg(entry.output));
+        }
+        outputs.insert(entry.output);
+        result.entries.append(entry);
     }
-    if (!isContainedRelativePath(entry.output)) {
-      return fail(QStringLiteral("output '%1' must be a plain relative path").arg(entry.output));
-    }
-    if (outputs.contains(entry.output)) {
-      return fail(QStringLiteral("output '%1' is listed twice").arg(entry.output));
-    }
-    outputs.insert(entry.output);
-    result.entries.append(entry);
-  }
-  return result;
+    return result;
 }
 
 }  // namespace zarvok::assets

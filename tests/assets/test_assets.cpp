@@ -22,193 +22,194 @@ const QString kLauncherDir = QStringLiteral(ZARVOK_LAUNCHER_DIR);
 const QString kAssetsDir = QStringLiteral(ZARVOK_ASSETS_DIR);
 
 ManifestParse loadManifest() {
-  QFile file(kAssetsDir + QStringLiteral("/manifest.txt"));
-  if (!file.open(QIODevice::ReadOnly)) {
-    ManifestParse failed;
-    failed.error = QStringLiteral("cannot read %1").arg(file.fileName());
-    return failed;
-  }
-  return parseManifest(QString::fromUtf8(file.readAll()));
+    QFile file(kAssetsDir + QStringLiteral("/manifest.txt"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        ManifestParse failed;
+        failed.error = QStringLiteral("cannot read %1").arg(file.fileName());
+        return failed;
+    }
+    return parseManifest(QString::fromUtf8(file.readAll()));
 }
 
 QByteArray readAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
 
 class TestAssets : public QObject {
-  Q_OBJECT
+    Q_OBJECT
 
- private slots:
-  void parsesManifestLines_data();
-  void parsesManifestLines();
-  void manifestIsValid();
-  void renderedPicture_data();
-  void renderedPicture();
-  void seeThroughAroundShape_data();
-  void seeThroughAroundShape();
-  void copiedFile_data();
-  void copiedFile();
-  void everyDrawingIsUsed();
+  private slots:
+    void parsesManifestLines_data();
+    void parsesManifestLines();
+    void manifestIsValid();
+    void renderedPicture_data();
+    void renderedPicture();
+    void seeThroughAroundShape_data();
+    void seeThroughAroundShape();
+    void copiedFile_data();
+    void copiedFile();
+    void everyDrawingIsUsed();
 };
 
 void TestAssets::parsesManifestLines_data() {
-  QTest::addColumn<QString>("text");
-  QTest::addColumn<int>("entries");     // -1: must be rejected
-  QTest::addColumn<QString>("output");  // output of the last entry, when accepted
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("entries");     // -1: must be rejected
+    QTest::addColumn<QString>("output");  // output of the last entry, when accepted
 
-  QTest::newRow("render") << "render a.svg images/a.png 16 20" << 1 << "images/a.png";
-  QTest::newRow("copy") << "copy skin.she skin.she" << 1 << "skin.she";
-  QTest::newRow("comments, blanks, tabs, CRLF")
-      << "# pictures\n\n  render\ta.svg  a.jpg 1 1   # trailing\r\ncopy x y\r\n"
-      << 2 << "y";
-  QTest::newRow("chinese names")
-      << "copy IE缓存清理.bat IE缓存清理.bat\nrender bg.svg 背景图片/默认.jpg 1174 660" << 2
-      << "背景图片/默认.jpg";
-  QTest::newRow("byte order mark") << "\xEF\xBB\xBFrender a.svg a.png 2 2" << 1 << "a.png";
-  QTest::newRow("only comments") << "# nothing yet\n   \n" << 0 << "";
+    QTest::newRow("render") << "render a.svg images/a.png 16 20" << 1 << "images/a.png";
+    QTest::newRow("copy") << "copy skin.she skin.she" << 1 << "skin.she";
+    QTest::newRow("comments, blanks, tabs, CRLF")
+        << "# pictures\n\n  render\ta.svg  a.jpg 1 1   # trailing\r\ncopy x y\r\n"
+        << 2 << "y";
+    QTest::newRow("chinese names")
+        << "copy IE缓存清理.bat IE缓存清理.bat\nrender bg.svg 背景图片/默认.jpg 1174 660" << 2
+        << "背景图片/默认.jpg";
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBFrender a.svg a.png 2 2" << 1 << "a.png";
+    QTest::newRow("only comments") << "# nothing yet\n   \n" << 0 << "";
 
-  QTest::newRow("render missing height") << "render a.svg a.png 16" << -1 << "";
-  QTest::newRow("copy with extra field") << "copy a b c" << -1 << "";
-  QTest::newRow("size not a number") << "render a.svg a.png 16px 16" << -1 << "";
-  QTest::newRow("zero size") << "render a.svg a.png 0 16" << -1 << "";
-  QTest::newRow("unknown format") << "render a.svg a.gif 16 16" << -1 << "";
-  QTest::newRow("unknown command") << "draw a.svg a.png 1 1" << -1 << "";
-  QTest::newRow("absolute output") << "copy a /etc/a" << -1 << "";
-  QTest::newRow("output escapes folder") << "copy a images/../../a" << -1 << "";
-  QTest::newRow("source escapes folder") << "render ../a.svg a.png 1 1" << -1 << "";
-  QTest::newRow("same output twice") << "copy a x.png\nrender a.svg x.png 1 1" << -1 << "";
+    QTest::newRow("render missing height") << "render a.svg a.png 16" << -1 << "";
+    QTest::newRow("copy with extra field") << "copy a b c" << -1 << "";
+    QTest::newRow("size not a number") << "render a.svg a.png 16px 16" << -1 << "";
+    QTest::newRow("zero size") << "render a.svg a.png 0 16" << -1 << "";
+    QTest::newRow("unknown format") << "render a.svg a.gif 16 16" << -1 << "";
+    QTest::newRow("unknown command") << "draw a.svg a.png 1 1" << -1 << "";
+    QTest::newRow("absolute output") << "copy a /etc/a" << -1 << "";
+    QTest::newRow("output escapes folder") << "copy a images/../../a" << -1 << "";
+    QTest::newRow("source escapes folder") << "render ../a.svg a.png 1 1" << -1 << "";
+    QTest::newRow("same output twice") << "copy a x.png\nrender a.svg x.png 1 1" << -1 << "";
 }
 
 void TestAssets::parsesManifestLines() {
-  QFETCH(QString, text);
-  QFETCH(int, entries);
-  QFETCH(QString, output);
+    QFETCH(QString, text);
+    QFETCH(int, entries);
+    QFETCH(QString, output);
 
-  const ManifestParse parsed = parseManifest(text);
-  if (entries < 0) {
-    QVERIFY2(!parsed.ok(), "accepted a broken line");
-    QVERIFY(parsed.entries.isEmpty());
-    return;
-  }
-  QVERIFY2(parsed.ok(), qPrintable(parsed.error));
-  QCOMPARE(parsed.entries.size(), entries);
-  if (entries > 0) QCOMPARE(parsed.entries.last().output, output);
+    const ManifestParse parsed = parseManifest(text);
+    if (entries < 0) {
+        QVERIFY2(!parsed.ok(), "accepted a broken line");
+        QVERIFY(parsed.entries.isEmpty());
+        return;
+    }
+    QVERIFY2(parsed.ok(), qPrintable(parsed.error));
+    QCOMPARE(parsed.entries.size(), entries);
+    if (entries > 0) QCOMPARE(parsed.entries.last().output, output);
 }
 
 void TestAssets::manifestIsValid() {
-  const ManifestParse manifest = loadManifest();
-  QVERIFY2(manifest.ok(), qPrintable(manifest.error));
-  QVERIFY(!manifest.entries.isEmpty());
+    const ManifestParse manifest = loadManifest();
+    QVERIFY2(manifest.ok(), qPrintable(manifest.error));
+    QVERIFY(!manifest.entries.isEmpty());
 }
 
 void TestAssets::renderedPicture_data() {
-  QTest::addColumn<QString>("path");
-  QTest::addColumn<QSize>("size");
-  for (const ManifestEntry& e : loadManifest().entries) {
-    if (e.kind == ManifestEntry::Kind::Render) {
-      QTest::newRow(e.output.toUtf8().constData()) << e.output << e.size;
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    for (const ManifestEntry& e : loadManifest().entries) {
+        if (e.kind == ManifestEntry::Kind::Render) {
+            QTest::newRow(e.output.toUtf8().constData()) << e.output << e.size;
+        }
     }
-  }
 }
 
 void TestAssets::renderedPicture() {
-  QFETCH(QString, path);
-  QFETCH(QSize, size);
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
 
-  const QString file = QDir(kLauncherDir).filePath(path);
-  QVERIFY2(QFileInfo::exists(file), qPrintable(file + " is missing"));
-  QImage image;
-  QVERIFY2(image.load(file), qPrintable(file + " does not load"));
-  QCOMPARE(image.size(), size);
-  if (path.endsWith(QLatin1String(".png"))) QVERIFY(image.hasAlphaChannel());
+    const QString file = QDir(kLauncherDir).filePath(path);
+    QVERIFY2(QFileInfo::exists(file), qPrintable(file + " is missing"));
+    QImage image;
+    QVERIFY2(image.load(file), qPrintable(file + " does not load"));
+    QCOMPARE(image.size(), size);
+    if (path.endsWith(QLatin1String(".png"))) QVERIFY(image.hasAlphaChannel());
 
-  // A drawing the renderer could not make sense of comes out as one flat colour.
-  QSet<QRgb> colours;
-  for (int y = 0; y < size.height() && colours.size() < 3; y += qMax(1, size.height() / 16)) {
-    for (int x = 0; x < size.width(); x += qMax(1, size.width() / 16)) {
-      colours.insert(image.pixel(x, y));
+    // A drawing the renderer could not make sense of comes out as one flat colour.
+    QSet<QRgb> colours;
+    for (int y = 0; y < size.height() && colours.size() < 3; y += qMax(1, size.height() / 16)) {
+        for (int x = 0; x < size.width(); x += qMax(1, size.width() / 16)) {
+            colours.insert(image.pixel(x, y));
+        }
     }
-  }
-  QVERIFY2(colours.size() >= 3, "picture is (nearly) a single colour");
+    QVERIFY2(colours.size() >= 3, "picture is (nearly) a single colour");
 }
 
 void TestAssets::seeThroughAroundShape_data() {
-  QTest::addColumn<QString>("path");
-  for (const char* path :
-       {"images/icon.png", "images/open_button_blue.png", "images/open_button_yellow.png",
-        "images/crown.png", "images/gear.png", "images/feedback.png", "images/about.png"}) {
-    QTest::newRow(path) << QString::fromLatin1(path);
-  }
+    QTest::addColumn<QString>("path");
+    for (const char* path :
+         {"images/icon.png", "images/open_button_blue.png", "images/open_button_yellow.png",
+          "images/crown.png", "images/gear.png", "images/feedback.png", "images/about.png"}) {
+        QTest::newRow(path) << QString::fromLatin1(path);
+    }
 }
 
 void TestAssets::seeThroughAroundShape() {
-  QFETCH(QString, path);
+    QFETCH(QString, path);
 
-  bool listed = false;
-  for (const ManifestEntry& e : loadManifest().entries) listed |= e.output == path;
-  QVERIFY2(listed, "not rendered by the manifest");
+    bool listed = false;
+    for (const ManifestEntry& e : loadManifest().entries) listed |= e.output == path;
+    QVERIFY2(listed, "not rendered by the manifest");
 
-  QImage image(QDir(kLauncherDir).filePath(path));
-  QVERIFY(!image.isNull());
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  const int r = image.width() - 1;
-  const int b = image.height() - 1;
-  for (const QPoint& corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
-    QVERIFY2(
-        qAlpha(image.pixel(corner)) <= 10,
-        qPrintable(
-            QStringLiteral("corner %1,%2 is not transparent").arg(corner.x()).arg(corner.y())));
-  }
+    QImage image(QDir(kLauncherDir).filePath(path));
+    QVERIFY(!image.isNull());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int r = image.width() - 1;
+    const int b = image.height() - 1;
+    for (const QPoint& corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
+        QVERIFY2(
+            qAlpha(image.pixel(corner)) <= 10,
+            qPrintable(
+                QStringLiteral("corner %1,%2 is not transparent").arg(corner.x()).arg(corner.y())));
+    }
 
-  // ...while the shape itself is solid.
-  qsizetype opaque = 0;
-  for (int y = 0; y <= b; ++y) {
-    for (int x = 0; x <= r; ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
-  }
-  QVERIFY2(opaque * 5 >= qsizetype(image.width()) * image.height(), "shape is mostly see-through");
+    // ...while the shape itself is solid.
+    qsizetype opaque = 0;
+    for (int y = 0; y <= b; ++y) {
+        for (int x = 0; x <= r; ++x) opaque += qAlpha(image.pixel(x, y)) == 255;
+    }
+    QVERIFY2(opaque * 5 >= qsizetype(image.width()) * image.height(),
+             "shape is mostly see-through");
 }
 
 void TestAssets::copiedFile_data() {
-  QTest::addColumn<QString>("source");
-  QTest::addColumn<QString>("output");
-  for (const ManifestEntry& e : loadManifest().entries) {
-    if (e.kind == ManifestEntry::Kind::Copy) {
-      QTest::newRow(e.output.toUtf8().constData()) << e.source << e.output;
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("output");
+    for (const ManifestEntry& e : loadManifest().entries) {
+        if (e.kind == ManifestEntry::Kind::Copy) {
+            QTest::newRow(e.output.toUtf8().constData()) << e.source << e.output;
+        }
     }
-  }
 }
 
 void TestAssets::copiedFile() {
-  QFETCH(QString, source);
-  QFETCH(QString, output);
+    QFETCH(QString, source);
+    QFETCH(QString, output);
 
-  const QByteArray expected = readAll(QDir(kAssetsDir).filePath(source));
-  const QByteArray actual = readAll(QDir(kLauncherDir).filePath(output));
-  QVERIFY2(!expected.isEmpty(), qPrintable(source + " is missing or empty"));
-  QVERIFY2(actual == expected, qPrintable(output + " differs from its source"));
+    const QByteArray expected = readAll(QDir(kAssetsDir).filePath(source));
+    const QByteArray actual = readAll(QDir(kLauncherDir).filePath(output));
+    QVERIFY2(!expected.isEmpty(), qPrintable(source + " is missing or empty"));
+    QVERIFY2(actual == expected, qPrintable(output + " differs from its source"));
 
-  // Skins announce their name in a header comment on the first line.
-  if (output.endsWith(QLatin1String(".she"))) {
-    const QString firstLine = QString::fromUtf8(expected.left(expected.indexOf('\n')));
-    QVERIFY2(firstLine.startsWith(QLatin1String("/* skin: ")) &&
-                 firstLine.trimmed().endsWith(QLatin1String("*/")),
-             qPrintable(output + " lacks its '/* skin: name */' header"));
-  }
+    // Skins announce their name in a header comment on the first line.
+    if (output.endsWith(QLatin1String(".she"))) {
+        const QString firstLine = QString::fromUtf8(expected.left(expected.indexOf('\n')));
+        QVERIFY2(firstLine.startsWith(QLatin1String("/* skin: ")) &&
+                     firstLine.trimmed().endsWith(QLatin1String("*/")),
+                 qPrintable(output + " lacks its '/* skin: name */' header"));
+    }
 }
 
 void TestAssets::everyDrawingIsUsed() {
-  QSet<QString> used;
-  for (const ManifestEntry& e : loadManifest().entries) {
-    if (e.kind == ManifestEntry::Kind::Render) used.insert(e.source);
-  }
-  QDirIterator it(kAssetsDir + QStringLiteral("/svg"), {QStringLiteral("*.svg")}, QDir::Files);
-  while (it.hasNext()) {
-    const QString name = QFileInfo(it.next()).fileName();
-    QVERIFY2(used.contains(name), qPrintable(name + " is not listed in manifest.txt"));
-  }
+    QSet<QString> used;
+    for (const ManifestEntry& e : loadManifest().entries) {
+        if (e.kind == ManifestEntry::Kind::Render) used.insert(e.source);
+    }
+    QDirIterator it(kAssetsDir + QStringLiteral("/svg"), {QStringLiteral("*.svg")}, QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        QVERIFY2(used.contains(name), qPrintable(name + " is not listed in manifest.txt"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAssets)
