@@ -1,13 +1,12 @@
 #include "DialogFrame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include "ClickLabel.h"
+#include "app/WindowLook.h"
 
 namespace zarvok {
 
@@ -22,15 +21,7 @@ DialogFrame::DialogFrame(FormContext& context, const DialogDesign& design) : For
     setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kIcon))));
     setFixedSize(design.client.toPixels().size());
     picture_ = QPixmap(context.launcherFile(QString::fromLatin1(design.background)));
-    centreOnScreen();
-}
-
-void DialogFrame::centreOnScreen() {
-    QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    QRect area(QPoint(), size());
-    area.moveCenter(screen->availableGeometry().center());
-    move(area.topLeft());
+    centreOnScreen(this);
 }
 
 ClickLabel* DialogFrame::addClickArea(const ClickAreaSpec& spec) {

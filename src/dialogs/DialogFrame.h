@@ -53,8 +53,6 @@ class DialogFrame : public Form {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void centreOnScreen();
-
     QPixmap picture_;
 };
 

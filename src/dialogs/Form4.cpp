@@ -9,6 +9,7 @@
 #include "FeedbackMail.h"
 #include "Form5.h"
 #include "app/FormRegistry.h"
+#include "app/WindowLook.h"
 
 namespace zarvok {
 
@@ -28,19 +29,10 @@ constexpr const char* kSending = "正在发送…";
 constexpr const char* kNotConfigured = "邮件功能尚未配置，无法发送反馈。";
 constexpr const char* kSendFailed = "邮件发送失败：%1。\n您填写的内容仍然保留，请稍后再试。";
 
-// 微软雅黑 9 pt, normal weight, where the host has it; a CJK sans serif otherwise.
-QFont textBoxFont(const QFont& base) {
-    QFont font(base);
-    font.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑"),
-                      QStringLiteral("Noto Sans CJK SC")});
-    font.setPointSizeF(9.0);
-    font.setWeight(QFont::Normal);
-    return font;
-}
 }  // namespace
 
 Form4::Form4(FormContext& context) : DialogFrame(context, kForm4) {
-    const QFont font = textBoxFont(this->font());
+    const QFont font = yaheiFont(this->font(), 9.0);
 
     Text1 = new QLineEdit(QString::fromUtf8(kInitialSubject), this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <map>
 
 #include "Form1Layout.h"
 #include "GamePane.h"
+#include "app/WindowLook.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
@@ -23,12 +23,7 @@ namespace {
 
 QFont fontFor(ControlFont font, const QFont& windowFont) {
     if (font == ControlFont::Default) return windowFont;
-    QFont f(windowFont);
-    f.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑"),
-                   QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK")});
-    f.setPointSizeF(font == ControlFont::Yahei10_5 ? 10.5 : 9.0);
-    f.setWeight(QFont::Normal);
-    return f;
+    return yaheiFont(windowFont, font == ControlFont::Yahei10_5 ? 10.5 : 9.0);
 }
 
 template <class T>
@@ -233,11 +228,7 @@ void Form1::Form_Load() {
     platform().skin.SkinH_AttachEx(context().launcherFile(QStringLiteral("skin.she")), QString());
 
     // Placed centred; the launcher then shows it, still fully transparent.
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect area = QRect(QPoint(), size());
-        area.moveCenter(screen->availableGeometry().center());
-        move(area.topLeft());
-    }
+    centreOnScreen(this);
 }
 
 void Form1::Timer1_Timer() {
