@@ -1,12 +1,10 @@
 #include "GamePane.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 #include "platform/Browser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/controls/ImageControl.h"
-#include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
 
 namespace zarvok {
