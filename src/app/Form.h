@@ -9,6 +9,7 @@
 namespace zarvok {
 
 class FormRegistry;
+class MaintenanceTools;
 
 // What every window is given: the host, the other windows, the deployment values, and how
 // the launcher ends.
@@ -16,6 +17,7 @@ struct FormContext {
     Platform& platform;
     FormRegistry& forms;
     const LauncherConfig& config;
+    MaintenanceTools& tools;            // the maintenance operations, one set for every window
     QString launcherFolder;             // the executable's folder, no trailing separator
     std::function<void()> endLauncher;  // leaves the event loop at once
 
@@ -37,6 +39,7 @@ class Form : public QWidget {
     FormContext& context() const { return context_; }
     Platform& platform() const { return context_.platform; }
     FormRegistry& forms() const { return context_.forms; }
+    MaintenanceTools& tools() const { return context_.tools; }
 
   private:
     FormContext& context_;

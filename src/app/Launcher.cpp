@@ -15,7 +15,13 @@ QString folderOrDefault(const QString& folder) {
 Launcher::Launcher(Platform& platform, const QString& launcherFolder)
     : config_(LauncherConfig::load(
           QDir(folderOrDefault(launcherFolder)).filePath(QStringLiteral("launcher.ini")))),
-      context_{platform, forms_, config_, folderOrDefault(launcherFolder), &Launcher::endLauncher} {
+      tools_(context_),
+      context_{platform,
+               forms_,
+               config_,
+               tools_,
+               folderOrDefault(launcherFolder),
+               &Launcher::endLauncher} {
     forms_.setContext(&context_);
 }
 

@@ -3,11 +3,12 @@
 #include "Form.h"
 #include "FormRegistry.h"
 #include "LauncherConfig.h"
+#include "tools/MaintenanceTools.h"
 
 namespace zarvok {
 
-// The launcher's process-wide parts: the deployment values, the window registry and the
-// context every window is given.
+// The launcher's process-wide parts: the deployment values, the maintenance operations, the
+// window registry and the context every window is given.
 class Launcher {
   public:
     // Reads launcher.ini from the launcher folder (the executable's folder unless given).
@@ -16,12 +17,14 @@ class Launcher {
     FormRegistry& forms() { return forms_; }
     const LauncherConfig& config() const { return config_; }
     FormContext& context() { return context_; }
+    MaintenanceTools& tools() { return tools_; }
 
     // Ends the launcher: leaves the event loop at once; no window's steps run.
     static void endLauncher();
 
   private:
     LauncherConfig config_;
+    MaintenanceTools tools_;  // keeps the context, which it uses only when called
     FormContext context_;
     FormRegistry forms_;  // last, so the windows go before what they were given
 };

@@ -2,8 +2,6 @@
 
 #include <QCloseEvent>
 #include <QIcon>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include "ClickLabel.h"
 #include "app/WindowLook.h"
@@ -14,13 +12,13 @@ namespace {
 constexpr const char* kIcon = "images/icon.png";
 }  // namespace
 
-DialogFrame::DialogFrame(FormContext& context, const DialogDesign& design) : Form(context) {
-    // A tool window has no task-bar button on any host.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+// A tool window has no task-bar button on any host.
+DialogFrame::DialogFrame(FormContext& context, const DialogDesign& design)
+    : PictureWindow(context, Qt::Tool) {
     setWindowTitle(QString::fromUtf8(design.caption));
     setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kIcon))));
     setFixedSize(design.client.toPixels().size());
-    picture_ = QPixmap(context.launcherFile(QString::fromLatin1(design.background)));
+    loadPicture(QString::fromLatin1(design.background));
     centreOnScreen(this);
 }
 
@@ -45,21 +43,6 @@ void DialogFrame::showModeless() {
     setWindowModality(Qt::NonModal);
     show();
     activateWindow();
-}
-
-void DialogFrame::MoveWindow() {
-    platform().windowEffects.startSystemMove(this);
-}
-
-void DialogFrame::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
-}
-
-// Only presses that no control took arrive here: the background's.
-void DialogFrame::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    MoveWindow();
 }
 
 // A close request from the window manager closes the dialog like its "×".

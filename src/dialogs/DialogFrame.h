@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QPixmap>
-
-#include "app/Form.h"
+#include "app/PictureWindow.h"
 #include "app/Twips.h"
 
 namespace zarvok {
@@ -28,7 +26,7 @@ struct ClickAreaSpec {
 // centred on the screen when created; the launcher's icon; its whole look is one picture
 // drawn unscaled from the top-left corner, with labels over the drawn "×" and button faces.
 // A press of any mouse button on the background lets the window manager move the dialog.
-class DialogFrame : public Form {
+class DialogFrame : public PictureWindow {
     Q_OBJECT
   public:
     DialogFrame(FormContext& context, const DialogDesign& design);
@@ -39,21 +37,12 @@ class DialogFrame : public Form {
     // Shows the dialog beside the other windows, and returns at once.
     void showModeless();
 
-    const QPixmap& picture() const { return picture_; }
-
   protected:
     ClickLabel* addClickArea(const ClickAreaSpec& spec);
     // Unloads the dialog through the registry; a dialog is always unloaded when it closes.
     virtual void Unload() = 0;
-    // Lets the window manager move the dialog with the pointer until the button comes up.
-    void MoveWindow();
 
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-
-  private:
-    QPixmap picture_;
 };
 
 }  // namespace zarvok

@@ -3,44 +3,27 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTimer>
-#include <map>
 
 #include "Form1Layout.h"
 #include "GamePane.h"
+#include "app/LayoutBuilder.h"
 #include "app/WindowLook.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
+#include "tools/MaintenanceTools.h"
 
 namespace zarvok {
 
-namespace {
-
-QFont fontFor(ControlFont font, const QFont& windowFont) {
-    if (font == ControlFont::Default) return windowFont;
-    return yaheiFont(windowFont, font == ControlFont::Yahei10_5 ? 10.5 : 9.0);
-}
-
-template <class T>
-T* control(const std::map<QString, QWidget*>& controls, const char* name) {
-    auto* widget = qobject_cast<T*>(controls.at(QString::fromLatin1(name)));
-    Q_ASSERT(widget);
-    return widget;
-}
-
-}  // namespace
-
-Form1::Form1(FormContext& context) : Form(context), tools_(context) {
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+Form1::Form1(FormContext& context) : PictureWindow(context) {
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kForm1Icon))));
     setFixedSize(kForm1ClientSize.toPixels().size());
-    setPicture(QPixmap(context.launcherFile(QString::fromLatin1(kForm1Background))));
+    loadPicture(QString::fromLatin1(kForm1Background));
     buildControls();
 
     Timer1 = new QTimer(this);
@@ -64,119 +47,48 @@ Form1::Form1(FormContext& context) : Form(context), tools_(context) {
 Form1::~Form1() = default;
 
 void Form1::buildControls() {
-    std::map<QString, QWidget*> controls;
-    std::map<QString, std::vector<QWidget*>> frontToBack;
-    controls[QStringLiteral("Form1")] = this;
-    std::vector<QWidget*> tabOrder(32, nullptr);
+    LayoutBuilder layout(this, context(), kForm1TextFont);
+    layout.build(form1Layout());
+    const auto control = [&layout]<class T>(T*& field, const char* name) {
+        field = layout.get<T>(QString::fromLatin1(name));
+    };
 
-    for (const ControlSpec& spec : form1Layout()) {
-        QWidget* parent = controls.at(QString::fromLatin1(spec.container));
-        const QString caption = spec.caption ? QString::fromUtf8(spec.caption) : QString();
-        const QPixmap picture =
-            spec.picture ? QPixmap(context().launcherFile(QString::fromLatin1(spec.picture)))
-                         : QPixmap();
-        QWidget* widget = nullptr;
-        switch (spec.kind) {
-            case ControlKind::Button:
-                widget = new QPushButton(caption, parent);
-                break;
-            case ControlKind::Label: {
-                auto* label = new QLabel(caption, parent);
-                label->setAttribute(Qt::WA_TranslucentBackground);
-                widget = label;
-                break;
-            }
-            case ControlKind::Image:
-                widget = new ImageControl(parent);
-                break;
-            case ControlKind::AlphaImage:
-                widget = new AlphaImage(parent);
-                break;
-            case ControlKind::PictureBox:
-                widget = new PictureBox(parent);
-                break;
-            case ControlKind::TabControl: {
-                auto* tabs = new TabControl(parent);
-                tabs->addTab(QStringLiteral("玩家1"));
-                tabs->addTab(QStringLiteral("玩家2"));
-                widget = tabs;
-                break;
-            }
-            case ControlKind::Slider:
-                widget = new Slider(parent);
-                break;
-            case ControlKind::Browser: {
-                const int pane = QString::fromLatin1(spec.name).endsWith(QLatin1Char('2')) ? 2 : 1;
-                widget = platform().browsers.createBrowser(pane, parent)->widget();
-                break;
-            }
-        }
-        if (auto* image = qobject_cast<ImageControl*>(widget)) image->setPicture(picture);
-        widget->setObjectName(QString::fromLatin1(spec.name));
-        widget->setGeometry(spec.place.toPixels());
-        widget->setFont(fontFor(spec.font, font()));
-        if (spec.toolTip) widget->setToolTip(QString::fromUtf8(spec.toolTip));
-        widget->setProperty("TabIndex", spec.tabIndex);
-        if (spec.tab >= 0) {
-            static_cast<TabControl*>(parent)->attach(spec.tab, widget);
-        } else {
-            widget->setVisible(spec.visible);
-        }
-        if (spec.kind == ControlKind::TabControl)
-            static_cast<TabControl*>(widget)->tabBar()->setFont(
-                fontFor(ControlFont::Yahei9, font()));
-        if (spec.tabIndex >= 0) tabOrder[spec.tabIndex] = widget;
-        controls[widget->objectName()] = widget;
-        frontToBack[QString::fromLatin1(spec.container)].push_back(widget);
-    }
-
-    // Stacking: raise from the back so the first listed control ends in front.
-    for (auto& [container, list] : frontToBack)
-        for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)->raise();
-
-    QWidget* previous = nullptr;
-    for (QWidget* widget : tabOrder) {
-        if (!widget || widget->focusPolicy() == Qt::NoFocus) continue;
-        if (previous) setTabOrder(previous, widget);
-        previous = widget;
-    }
-
-    Command1 = control<QPushButton>(controls, "Command1");
-    Command2 = control<QPushButton>(controls, "Command2");
-    Command3 = control<QPushButton>(controls, "Command3");
-    Command4 = control<QPushButton>(controls, "Command4");
-    Command5 = control<QPushButton>(controls, "Command5");
-    Command6 = control<QPushButton>(controls, "Command6");
-    Command7 = control<QPushButton>(controls, "Command7");
-    Command8 = control<QPushButton>(controls, "Command8");
-    Command9 = control<QPushButton>(controls, "Command9");
-    Command10 = control<QPushButton>(controls, "Command10");
-    Command11 = control<QPushButton>(controls, "Command11");
-    Command12 = control<QPushButton>(controls, "Command12");
-    Command13 = control<QPushButton>(controls, "Command13");
-    aicAlphaImage1 = control<AlphaImage>(controls, "aicAlphaImage1");
-    aicAlphaImage2 = control<AlphaImage>(controls, "aicAlphaImage2");
-    aicAlphaImage3 = control<AlphaImage>(controls, "aicAlphaImage3");
-    aicAlphaImage4 = control<AlphaImage>(controls, "aicAlphaImage4");
-    aicAlphaImage5 = control<AlphaImage>(controls, "aicAlphaImage5");
-    aicAlphaImage6 = control<AlphaImage>(controls, "aicAlphaImage6");
-    aicAlphaImage7 = control<AlphaImage>(controls, "aicAlphaImage7");
-    aicAlphaImage8 = control<AlphaImage>(controls, "aicAlphaImage8");
-    Image1 = control<ImageControl>(controls, "Image1");
-    Image2 = control<ImageControl>(controls, "Image2");
-    Image3 = control<ImageControl>(controls, "Image3");
-    Image4 = control<ImageControl>(controls, "Image4");
-    Image5 = control<ImageControl>(controls, "Image5");
-    Image6 = control<ImageControl>(controls, "Image6");
-    Label1 = control<QLabel>(controls, "Label1");
-    Label6 = control<QLabel>(controls, "Label6");
-    TabControl1 = control<TabControl>(controls, "TabControl1");
-    Picture1 = control<PictureBox>(controls, "Picture1");
-    Picture2 = control<PictureBox>(controls, "Picture2");
-    Slider1 = control<Slider>(controls, "Slider1");
-    Slider2 = control<Slider>(controls, "Slider2");
-    WebBrowser1 = dynamic_cast<Browser*>(controls.at(QStringLiteral("WebBrowser1")));
-    WebBrowser2 = dynamic_cast<Browser*>(controls.at(QStringLiteral("WebBrowser2")));
+    control(Command1, "Command1");
+    control(Command2, "Command2");
+    control(Command3, "Command3");
+    control(Command4, "Command4");
+    control(Command5, "Command5");
+    control(Command6, "Command6");
+    control(Command7, "Command7");
+    control(Command8, "Command8");
+    control(Command9, "Command9");
+    control(Command10, "Command10");
+    control(Command11, "Command11");
+    control(Command12, "Command12");
+    control(Command13, "Command13");
+    control(aicAlphaImage1, "aicAlphaImage1");
+    control(aicAlphaImage2, "aicAlphaImage2");
+    control(aicAlphaImage3, "aicAlphaImage3");
+    control(aicAlphaImage4, "aicAlphaImage4");
+    control(aicAlphaImage5, "aicAlphaImage5");
+    control(aicAlphaImage6, "aicAlphaImage6");
+    control(aicAlphaImage7, "aicAlphaImage7");
+    control(aicAlphaImage8, "aicAlphaImage8");
+    control(Image1, "Image1");
+    control(Image2, "Image2");
+    control(Image3, "Image3");
+    control(Image4, "Image4");
+    control(Image5, "Image5");
+    control(Image6, "Image6");
+    control(Label1, "Label1");
+    control(Label6, "Label6");
+    control(TabControl1, "TabControl1");
+    control(Picture1, "Picture1");
+    control(Picture2, "Picture2");
+    control(Slider1, "Slider1");
+    control(Slider2, "Slider2");
+    WebBrowser1 = dynamic_cast<Browser*>(layout.widget(QStringLiteral("WebBrowser1")));
+    WebBrowser2 = dynamic_cast<Browser*>(layout.widget(QStringLiteral("WebBrowser2")));
 }
 
 void Form1::wireControls() {
@@ -191,6 +103,8 @@ void Form1::wireControls() {
     connect(Command8, &Btn::clicked, this, &Form1::Command8_Click);
     connect(Command9, &Btn::clicked, this, &Form1::Command9_Click);
     connect(Command11, &Btn::clicked, this, &Form1::Command11_Click);
+    connect(Command12, &Btn::clicked, this, &Form1::Command12_Click);
+    connect(Command13, &Btn::clicked, this, &Form1::Command13_Click);
     connect(aicAlphaImage1, &Img::MouseMove, this, &Form1::aicAlphaImage1_MouseMove);
     connect(aicAlphaImage2, &Img::Click, this, &Form1::aicAlphaImage2_Click);
     connect(aicAlphaImage3, &Img::MouseMove, this, &Form1::aicAlphaImage3_MouseMove);
@@ -207,11 +121,6 @@ void Form1::wireControls() {
 
 GamePane& Form1::pane(int number) const {
     return *panes_[number == 2 ? 1 : 0];
-}
-
-void Form1::setPicture(const QPixmap& picture) {
-    Picture = picture;
-    update();
 }
 
 void Form1::Form_Load() {
@@ -254,7 +163,7 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 void Form1::showEvent(QShowEvent* event) {
-    Form::showEvent(event);
+    PictureWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
         lastActiveWindow_ = windowHandle();
@@ -345,18 +254,23 @@ void Form1::Slider2_MouseUp() {
 }
 
 void Form1::Command8_Click() {
-    tools_.CleanIECache(this);
+    tools().CleanIECache(this);
 }
 void Form1::Command9_Click() {
-    tools_.CleanSystemJunk();
+    tools().CleanSystemJunk();
 }
 void Form1::Command11_Click() {
-    tools_.StartSnapShot(this);
+    tools().StartSnapShot(this);
 }
 
-void Form1::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, Picture);
+// The tray minimize fills this in.
+void Form1::Label6_Click() {}
+
+void Form1::Command12_Click() {
+    setAlwaysOnTop(true);
+}
+void Form1::Command13_Click() {
+    setAlwaysOnTop(false);
 }
 
 }  // namespace zarvok

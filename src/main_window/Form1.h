@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QPixmap>
 #include <QPointer>
 #include <QWindow>
 
-#include "app/Form.h"
-#include "tools/MaintenanceTools.h"
+#include "app/PictureWindow.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +20,7 @@ class Slider;
 class TabControl;
 
 // The main window: title row, tool row and the two game panes.
-class Form1 : public Form {
+class Form1 : public PictureWindow {
     Q_OBJECT
   public:
     explicit Form1(FormContext& context);
@@ -30,13 +28,15 @@ class Form1 : public Form {
 
     void Form_Load() override;
 
-    // The window's background picture, drawn at the top-left corner at natural size.
-    const QPixmap& picture() const { return Picture; }
-    void setPicture(const QPixmap& picture);
-
     short fadeLevel() const { return FadeLevel; }
     short fadeStep() const { return FadeStep; }
     GamePane& pane(int number) const;
+
+    // Puts everything into the notification area; other windows call it.
+    void Label6_Click();
+    // The main window above every window that is not always on top, and back out of that band.
+    void Command12_Click();
+    void Command13_Click();
 
     // Controls, by their design names.
     QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7;
@@ -52,7 +52,6 @@ class Form1 : public Form {
     QTimer* Timer1;
 
   protected:
-    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -87,11 +86,9 @@ class Form1 : public Form {
     void Command9_Click();
     void Command11_Click();
 
-    QPixmap Picture;
     short FadeLevel = 5;
     short FadeStep = 5;
     GamePane* panes_[2] = {};
-    MaintenanceTools tools_;
     QPointer<QWindow> lastActiveWindow_;  // the launcher window that was active last
     bool shownOnce_ = false;
 };

@@ -5,6 +5,7 @@
 #include "MessageBoxes.h"
 #include "ProcessStarter.h"
 #include "SkinEngine.h"
+#include "TrayIcon.h"
 #include "WindowEffects.h"
 
 namespace zarvok {
@@ -17,6 +18,7 @@ struct Platform {
     SkinEngine& skin;
     ProcessStarter& processes;
     MailTransport& mail;
+    TrayIcon& tray;
 };
 
 }  // namespace zarvok

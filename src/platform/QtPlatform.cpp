@@ -3,6 +3,7 @@
 #include "CurlMailTransport.h"
 #include "QtMessageBoxes.h"
 #include "QtProcessStarter.h"
+#include "QtTrayIcon.h"
 #include "QtWindowEffects.h"
 #include "StyleSheetSkinEngine.h"
 #include "WebEngineBrowserFactory.h"
@@ -16,8 +17,9 @@ QtPlatform::QtPlatform()
       skin_(std::make_unique<StyleSheetSkinEngine>()),
       processes_(std::make_unique<QtProcessStarter>()),
       mail_(std::make_unique<CurlMailTransport>()),
-      platform_(std::make_unique<Platform>(
-          Platform{*windowEffects_, *browsers_, *messages_, *skin_, *processes_, *mail_})) {}
+      tray_(std::make_unique<QtTrayIcon>()),
+      platform_(std::make_unique<Platform>(Platform{*windowEffects_, *browsers_, *messages_, *skin_,
+                                                    *processes_, *mail_, *tray_})) {}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -12,6 +12,7 @@ class QtMessageBoxes;
 class StyleSheetSkinEngine;
 class QtProcessStarter;
 class CurlMailTransport;
+class QtTrayIcon;
 
 // The real host: owns one implementation of every platform interface.
 class QtPlatform {
@@ -28,6 +29,7 @@ class QtPlatform {
     std::unique_ptr<StyleSheetSkinEngine> skin_;
     std::unique_ptr<QtProcessStarter> processes_;
     std::unique_ptr<CurlMailTransport> mail_;
+    std::unique_ptr<QtTrayIcon> tray_;
     std::unique_ptr<Platform> platform_;
 };
 

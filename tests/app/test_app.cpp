@@ -1,8 +1,8 @@
 // The window registry and the deployment values.
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "FakePlatform.h"
+#include "LauncherFolder.h"
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
 
@@ -26,12 +26,6 @@ class ProbeForm : public Form {
     QString caption;
 };
 
-QString writeIni(QTemporaryDir& dir, const QByteArray& text) {
-    QFile ini(dir.filePath(QStringLiteral("launcher.ini")));
-    if (ini.open(QIODevice::WriteOnly)) ini.write(text);
-    return dir.path();
-}
-
 }  // namespace
 
 class TestApp : public QObject {
@@ -39,8 +33,8 @@ class TestApp : public QObject {
   private slots:
     void registryCreatesOnFirstUseAndUnloadDestroys() {
         FakePlatform fake;
-        QTemporaryDir dir;
-        Launcher launcher(fake.platform, dir.path());
+        LauncherFolder folder;
+        Launcher launcher(fake.platform, folder.path());
         FormRegistry& forms = launcher.forms();
         loads = 0;
 
@@ -68,8 +62,8 @@ class TestApp : public QObject {
 
     void destroyAllRunsNoWindowSteps() {
         FakePlatform fake;
-        QTemporaryDir dir;
-        Launcher launcher(fake.platform, dir.path());
+        LauncherFolder folder;
+        Launcher launcher(fake.platform, folder.path());
         QPointer<ProbeForm> form(&launcher.forms().get<ProbeForm>());
         launcher.forms().destroyAll();
         QVERIFY(form.isNull());
@@ -110,14 +104,13 @@ class TestApp : public QObject {
         QFETCH(QString, password);
         QFETCH(int, port);
         QFETCH(bool, mailComplete);
-        QTemporaryDir dir;
-        const QString folder = ini.isEmpty() ? dir.path() : writeIni(dir, ini);
+        const LauncherFolder folder(ini);
         if (envPassword.isEmpty())
             qunsetenv("ZARVOK_MAIL_PASSWORD");
         else
             qputenv("ZARVOK_MAIL_PASSWORD", envPassword);
         const LauncherConfig config =
-            LauncherConfig::load(QDir(folder).filePath(QStringLiteral("launcher.ini")));
+            LauncherConfig::load(folder.filePath(QStringLiteral("launcher.ini")));
         qunsetenv("ZARVOK_MAIL_PASSWORD");
         QCOMPARE(config.playPageUrl().toString(), playPage);
         QCOMPARE(config.mail.password, password);

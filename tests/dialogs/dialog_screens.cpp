@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) return 1;
 
-    LauncherFolder launcherFolder(someAccount());
+    LauncherFolder launcherFolder(mailIni(someAccount()));
     TestLauncher t(launcherFolder.path());
     // The start-up skin, as the launcher attaches it when it starts.
     StyleSheetSkinEngine().SkinH_AttachEx(QStringLiteral(ZARVOK_LAUNCHER_DIR "/skin.she"), {});

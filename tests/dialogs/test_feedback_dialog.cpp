@@ -25,7 +25,7 @@ const QString kInitialSubject = QStringLiteral("意见反馈");
 
 // The launcher with a complete mail account (fake transport).
 struct ConfiguredLauncher {
-    LauncherFolder folder{someAccount()};
+    LauncherFolder folder{mailIni(someAccount())};
     TestLauncher t{folder.path()};
 };
 
@@ -255,7 +255,7 @@ void TestFeedbackDialog::withoutAnAccountNothingIsSent_data() {
 
 void TestFeedbackDialog::withoutAnAccountNothingIsSent() {
     QFETCH(MailSettings, account);
-    LauncherFolder folder(account);
+    LauncherFolder folder(mailIni(account));
     TestLauncher t(folder.path());
     Form4& dialog = openFeedback(t);
     type(dialog, "subject", "body");

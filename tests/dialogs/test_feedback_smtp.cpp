@@ -84,14 +84,13 @@ MailSettings accountOn(int port) {
 // The launcher's windows on fakes, except for the mail: the real libcurl transport.
 struct RealMailLauncher {
     explicit RealMailLauncher(const MailSettings& account)
-        : folder(account), launcher(platform, folder.path()) {}
+        : folder(mailIni(account)), launcher(platform, folder.path()) {}
 
     FormRegistry& forms() { return launcher.forms(); }
 
     FakePlatform fake;
     CurlMailTransport mail;
-    Platform platform{fake.windowEffects, fake.browsers,  fake.messages,
-                      fake.skin,          fake.processes, mail};
+    Platform platform = fake.with(mail);
     LauncherFolder folder;
     Launcher launcher;
 };

@@ -2,10 +2,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "Form1Driver.h"
+#include "LauncherFolder.h"
 #include "TestLauncher.h"
 #include "app/Launcher.h"
 #include "platform/StyleSheetSkinEngine.h"
@@ -35,14 +35,6 @@ QStringList expectedFadeIn() {
     return out;
 }
 
-// A launcher folder holding only a launcher.ini with the given game host.
-QString folderWithHost(QTemporaryDir& dir, const QString& host) {
-    QFile ini(dir.filePath(QStringLiteral("launcher.ini")));
-    if (!ini.open(QIODevice::WriteOnly)) return {};
-    ini.write("[game]\nhost=" + host.toUtf8() + "\n");
-    return dir.path();
-}
-
 }  // namespace
 
 class TestForm1 : public QObject {
@@ -61,6 +53,10 @@ class TestForm1 : public QObject {
     void regionIsRebuiltOnEveryActivation();
     void missingSkinLeavesTheLookAndStartUpGoesOn();
     void tabsShowOnlyTheirOwnControls();
+    void onTopSwitchMovesOnlyTheMainWindow();
+    void pressOnTheBareBackgroundMoves_data();
+    void pressOnTheBareBackgroundMoves();
+    void backgroundPictureIsReplacedAtRunTime();
 };
 
 // Places in pixels at 96 dpi, as designed (container client coordinates).
@@ -169,8 +165,8 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
 }
 
 void TestForm1::loadNavigatesBothHiddenPanesAndAttachesTheSkin() {
-    QTemporaryDir dir;
-    TestLauncher t(folderWithHost(dir, QStringLiteral("game.example:8080")));
+    LauncherFolder folder(gameHostIni(QStringLiteral("game.example:8080")));
+    TestLauncher t(folder.path());
     t.forms().get<Form1>();
     const QUrl page(QStringLiteral("http://game.example:8080/play/play.html"));
     for (int pane : {1, 2}) {
@@ -178,7 +174,7 @@ void TestForm1::loadNavigatesBothHiddenPanesAndAttachesTheSkin() {
         QVERIFY(t.fake.browsers.browser(pane)->isHidden());
     }
     QCOMPARE(t.fake.skin.attached,
-             QStringList{QDir::toNativeSeparators(dir.path() + QStringLiteral("/skin.she")) +
+             QStringList{QDir::toNativeSeparators(folder.path() + QStringLiteral("/skin.she")) +
                          QLatin1Char('|')});
     QCOMPARE(t.fake.windowEffects.calls,
              (QStringList{"Form1 layered on", "Form1 alpha 0", "Form1 shadow"}));
@@ -267,15 +263,14 @@ void TestForm1::regionIsRebuiltOnEveryActivation() {
 }
 
 void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
-    QTemporaryDir dir;  // no skin.she in this launcher folder
+    LauncherFolder folder(gameHostIni(QStringLiteral("127.0.0.1:1")));  // no skin.she
     FakePlatform fake;
     StyleSheetSkinEngine realSkin;
-    Platform platform{fake.windowEffects, fake.browsers,  fake.messages,
-                      realSkin,           fake.processes, fake.mail};
-    Launcher launcher(platform, folderWithHost(dir, QStringLiteral("127.0.0.1:1")));
+    Platform platform = fake.with(realSkin);
+    Launcher launcher(platform, folder.path());
     int ended = 0;
     launcher.context().endLauncher = [&ended] { ++ended; };
-    QCOMPARE(realSkin.SkinH_AttachEx(dir.filePath(QStringLiteral("skin.she")), QString()),
+    QCOMPARE(realSkin.SkinH_AttachEx(folder.filePath(QStringLiteral("skin.she")), QString()),
              int(StyleSheetSkinEngine::Unreadable));
 
     Form1& form = launcher.forms().get<Form1>();
@@ -305,6 +300,59 @@ void TestForm1::tabsShowOnlyTheirOwnControls() {
     form.TabControl1->setCurrentTab(0);
     QVERIFY(form.WebBrowser1->widget()->isVisible());
     QVERIFY(!form.Picture2->isVisible());
+}
+
+// Other windows call the procedures; the hidden buttons run the same ones.
+void TestForm1::onTopSwitchMovesOnlyTheMainWindow() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.Command12_Click();
+    form.Command13_Click();
+    form.Command12->click();
+    form.Command13->click();
+    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 on-top")),
+             QStringList(
+                 {"Form1 on-top on", "Form1 on-top off", "Form1 on-top on", "Form1 on-top off"}));
+    QCOMPARE(t.fake.windowEffects.calls.filter(QStringLiteral("on-top")).size(), 4);
+}
+
+void TestForm1::pressOnTheBareBackgroundMoves_data() {
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("left on the border") << Qt::LeftButton << "Form1" << true;
+    QTest::newRow("right on the border") << Qt::RightButton << "Form1" << true;
+    QTest::newRow("middle on the border") << Qt::MiddleButton << "Form1" << true;
+    QTest::newRow("left on a button") << Qt::LeftButton << "Command5" << false;
+}
+
+void TestForm1::pressOnTheBareBackgroundMoves() {
+    QFETCH(Qt::MouseButton, button);
+    QFETCH(QString, target);
+    QFETCH(bool, moves);
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QWidget* widget = target == u"Form1" ? &form : form.findChild<QWidget*>(target);
+    const QPoint at = widget == &form ? QPoint(5, 300) : widget->rect().center();
+    QCOMPARE(form.childAt(5, 300), nullptr);  // the strip left of the tab control is bare
+    QTest::mousePress(widget, button, {}, at);
+    QTest::mouseRelease(widget, button, {}, at);
+    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 move")).size(),
+             moves ? 1 : 0);
+}
+
+void TestForm1::backgroundPictureIsReplacedAtRunTime() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    QVERIFY(!form.picture().isNull());
+    QPixmap plain(40, 30);
+    plain.fill(Qt::red);
+    form.setPicture(plain);
+    const QImage look = form.grab().toImage();
+    QCOMPARE(look.pixelColor(1, 1), QColor(Qt::red));
+    QVERIFY(look.pixelColor(45, 35) != QColor(Qt::red));  // no scaling to the window
 }
 
 QTEST_MAIN(TestForm1)

@@ -10,6 +10,7 @@
 
 #include "FakePlatform.h"
 #include "Form1Driver.h"
+#include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
 #include "platform/WebEngineBrowserFactory.h"
@@ -73,7 +74,8 @@ struct Fixture {
     // Sessions are kept below `dataFolder` (a fresh folder when empty).
     explicit Fixture(const QString& host, const QString& dataFolder = {})
         : browsers(dataFolder.isEmpty() ? dataDir.path() : dataFolder),
-          launcher(platform, writeIni(host)) {
+          folder(gameHostIni(host)),
+          launcher(platform, folder.path()) {
         launcher.context().endLauncher = [] {};
         form = &launcher.forms().get<Form1>();
         form->show();
@@ -81,11 +83,6 @@ struct Fixture {
     }
     ~Fixture() { launcher.forms().destroyAll(); }
 
-    QString writeIni(const QString& host) {
-        QFile ini(folder.filePath(QStringLiteral("launcher.ini")));
-        if (ini.open(QIODevice::WriteOnly)) ini.write("[game]\nhost=" + host.toUtf8() + "\n");
-        return folder.path();
-    }
     QWidget* view(int pane) { return form->pane(pane).controls().browser->widget(); }
     // The play page (not the empty page a view starts with) has finished loading.
     bool loaded(int pane) {
@@ -104,11 +101,11 @@ struct Fixture {
         emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
     }
 
-    QTemporaryDir dataDir, folder;
+    QTemporaryDir dataDir;
     FakePlatform fake;
     WebEngineBrowserFactory browsers;
-    Platform platform{fake.windowEffects, browsers,       fake.messages,
-                      fake.skin,          fake.processes, fake.mail};
+    Platform platform = fake.with(browsers);
+    LauncherFolder folder;
     Launcher launcher;
     Form1* form = nullptr;
 };

@@ -84,4 +84,17 @@ int FakeMailTransport::sendCount() const {
     return sent_.size();
 }
 
+void FakeTrayIcon::add(QWidget* owner, int number, const QString& tip, const QIcon& picture) {
+    calls << QStringLiteral("add %1 %2 %3")
+                 .arg(owner ? owner->objectName() : QString())
+                 .arg(number)
+                 .arg(tip);
+    icon = picture;
+    shown = true;
+}
+void FakeTrayIcon::remove() {
+    calls << QStringLiteral("remove");
+    shown = false;
+}
+
 }  // namespace zarvok::test

@@ -6,6 +6,7 @@
 #include <QWaitCondition>
 #include <QWidget>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -106,6 +107,24 @@ class FakeMailTransport : public MailTransport {
     QList<MailMessage> sent_;
 };
 
+// Records every call as a line such as "add Form1 0 tip" or "remove"; activate() plays the
+// user's click on the icon.
+class FakeTrayIcon : public TrayIcon {
+    Q_OBJECT
+  public:
+    bool available() const override { return hasNotificationArea; }
+    void add(QWidget* owner, int number, const QString& tip, const QIcon& icon) override;
+    void remove() override;
+    bool isShown() const override { return shown; }
+
+    void activate(Activation activation) { emit activated(activation); }
+
+    QStringList calls;
+    QIcon icon;  // the picture last added
+    bool shown = false;
+    bool hasNotificationArea = true;  // false plays a host without one
+};
+
 // One fake of every interface, ready to hand to the windows.
 struct FakePlatform {
     FakeWindowEffects windowEffects;
@@ -114,7 +133,30 @@ struct FakePlatform {
     FakeSkinEngine skin;
     FakeProcessStarter processes;
     FakeMailTransport mail;
-    Platform platform{windowEffects, browsers, messages, skin, processes, mail};
+    FakeTrayIcon tray;
+    Platform platform{windowEffects, browsers, messages, skin, processes, mail, tray};
+
+    // These fakes with one real part in place of its fake, e.g. `fake.with(realSkin)`. The
+    // real part must outlive the windows given the result.
+    template <class Real>
+    Platform with(Real& real) {
+        return Platform{pick<WindowEffects>(real, windowEffects),
+                        pick<BrowserFactory>(real, browsers),
+                        pick<MessageBoxes>(real, messages),
+                        pick<SkinEngine>(real, skin),
+                        pick<ProcessStarter>(real, processes),
+                        pick<MailTransport>(real, mail),
+                        pick<TrayIcon>(real, tray)};
+    }
+
+  private:
+    template <class Interface, class Real, class Fake>
+    static Interface& pick(Real& real, Fake& fake) {
+        if constexpr (std::is_base_of_v<Interface, Real>)
+            return real;
+        else
+            return fake;
+    }
 };
 
 }  // namespace zarvok::test

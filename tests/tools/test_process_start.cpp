@@ -47,8 +47,7 @@ class TestProcessStart : public QObject {
     void screenshotProgramRuns() {
         test::FakePlatform fake;
         QtProcessStarter processes;
-        Platform platform{fake.windowEffects, fake.browsers, fake.messages,
-                          fake.skin,          processes,     fake.mail};
+        Platform platform = fake.with(processes);
         Launcher launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
         MaintenanceTools(launcher.context()).StartSnapShot(nullptr);
 

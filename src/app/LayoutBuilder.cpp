@@ -1,0 +1,125 @@
+#include "LayoutBuilder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <vector>
+
+#include "Form.h"
+#include "WindowLook.h"
+#include "platform/controls/ImageControl.h"
+#include "platform/controls/PictureBox.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TabControl.h"
+
+namespace zarvok {
+
+namespace {
+QFont fontFor(ControlFont font, const QFont& windowFont) {
+    switch (font) {
+        case ControlFont::Yahei9:
+            return yaheiFont(windowFont, 9.0);
+        case ControlFont::Yahei10_5:
+            return yaheiFont(windowFont, 10.5);
+        case ControlFont::Table:
+        case ControlFont::Window:
+            break;
+    }
+    return windowFont;
+}
+
+bool showsText(ControlKind kind) {
+    return kind == ControlKind::Button || kind == ControlKind::Label ||
+           kind == ControlKind::TabControl;
+}
+}  // namespace
+
+LayoutBuilder::LayoutBuilder(QWidget* window, FormContext& context, ControlFont textFont)
+    : window_(window),
+      context_(context),
+      textFont_(textFont == ControlFont::Table ? ControlFont::Window : textFont) {
+    controls_[QString()] = window;
+    controls_[window->objectName()] = window;
+}
+
+QWidget* LayoutBuilder::widget(const QString& name) const {
+    auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+QWidget* LayoutBuilder::create(const ControlRow& row, QWidget* parent) {
+    switch (row.kind) {
+        case ControlKind::Button:
+            return new QPushButton(row.caption, parent);
+        case ControlKind::Label: {
+            auto* label = new QLabel(row.caption, parent);
+            label->setAttribute(Qt::WA_TranslucentBackground);
+            return label;
+        }
+        case ControlKind::Image:
+            return new ImageControl(parent);
+        case ControlKind::AlphaImage:
+            return new AlphaImage(parent);
+        case ControlKind::PictureBox:
+            return new PictureBox(parent);
+        case ControlKind::TabControl: {
+            auto* tabs = new TabControl(parent);
+            for (const QString& page : row.caption.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+                tabs->addTab(page);
+            return tabs;
+        }
+        case ControlKind::Slider:
+            return new Slider(parent);
+        case ControlKind::Browser: {
+            const int pane = row.name.endsWith(QLatin1Char('2')) ? 2 : 1;
+            return context_.platform.browsers.createBrowser(pane, parent)->widget();
+        }
+    }
+    return nullptr;
+}
+
+void LayoutBuilder::build(const ControlTable& table) {
+    std::map<QWidget*, std::vector<QWidget*>> frontToBack;
+    std::map<int, QWidget*> tabOrder;
+
+    for (const ControlRow& row : table) {
+        QWidget* parent = widget(row.container);
+        Q_ASSERT_X(parent, "LayoutBuilder::build", qPrintable(row.container));
+        QWidget* control = create(row, parent);
+        control->setObjectName(row.name);
+        control->setGeometry(row.place.toPixels());
+        if (showsText(row.kind)) {
+            const ControlFont font = row.font == ControlFont::Table ? textFont_ : row.font;
+            control->setFont(fontFor(font, window_->font()));
+        }
+        if (row.kind == ControlKind::TabControl)
+            static_cast<TabControl*>(control)->tabBar()->setFont(control->font());
+        if (auto* image = qobject_cast<ImageControl*>(control); image && !row.picture.isEmpty())
+            image->setPicture(QPixmap(context_.launcherFile(row.picture)));
+        if (!row.toolTip.isEmpty()) control->setToolTip(row.toolTip);
+        control->setProperty("TabIndex", row.tabIndex);
+        if (row.tab >= 0) {
+            auto* tabs = qobject_cast<TabControl*>(parent);
+            Q_ASSERT_X(tabs, "LayoutBuilder::build", "a page outside a tab control");
+            tabs->attach(row.tab, control);
+        } else {
+            control->setVisible(row.visible);
+        }
+        if (row.tabIndex >= 0) tabOrder[row.tabIndex] = control;
+        controls_[row.name] = control;
+        frontToBack[parent].push_back(control);
+    }
+
+    // Stacking: raise from the back so the first listed control ends in front.
+    for (auto& [container, list] : frontToBack)
+        for (auto it = list.rbegin(); it != list.rend(); ++it) (*it)->raise();
+
+    QWidget* previous = nullptr;
+    for (auto& [index, control] : tabOrder) {
+        if (control->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
+}  // namespace zarvok

@@ -1,0 +1,44 @@
+#include "PictureWindow.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace zarvok {
+
+PictureWindow::PictureWindow(FormContext& context, Qt::WindowFlags flags) : Form(context) {
+    setWindowFlags(flags | Qt::FramelessWindowHint);
+}
+
+void PictureWindow::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PictureWindow::loadPicture(const QString& relativePath) {
+    setPicture(QPixmap(context().launcherFile(relativePath)));
+}
+
+void PictureWindow::setAlwaysOnTop(bool onTop) {
+    platform().windowEffects.setAlwaysOnTop(this, onTop);
+}
+
+void PictureWindow::MoveWindow() {
+    platform().windowEffects.startSystemMove(this);
+}
+
+void PictureWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, picture_);
+}
+
+// Only presses that no control took arrive here.
+void PictureWindow::mousePressEvent(QMouseEvent* event) {
+    if (!movesOnPress_) {
+        Form::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    MoveWindow();
+}
+
+}  // namespace zarvok

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPixmap>
+
+#include "Form.h"
+
+namespace zarvok {
+
+// A frameless window whose whole look is one picture, drawn at natural size from the top-left
+// corner. A press of any mouse button that reaches the window itself (its bare surface, or a
+// control that lets presses through) lets the window manager move it.
+class PictureWindow : public Form {
+    Q_OBJECT
+  public:
+    // `flags` gives the window's type (Qt::Window, Qt::Tool); it is made frameless.
+    PictureWindow(FormContext& context, Qt::WindowFlags flags = Qt::Window);
+
+    const QPixmap& picture() const { return picture_; }
+    // Replaces the picture and redraws; the window's size stays.
+    void setPicture(const QPixmap& picture);
+    // The picture of a file of the launcher folder ("images/form1_background.jpg"); a missing
+    // or unreadable file leaves the window without a picture.
+    void loadPicture(const QString& relativePath);
+
+    // Puts the window above every window that is not always on top, or takes it out of that
+    // band, through the window manager.
+    void setAlwaysOnTop(bool onTop);
+
+    // Whether a press on the bare surface moves the window (on unless switched off).
+    void setMovesOnPress(bool moves) { movesOnPress_ = moves; }
+
+  protected:
+    // Lets the window manager move the window with the pointer until the button comes up.
+    void MoveWindow();
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+  private:
+    QPixmap picture_;
+    bool movesOnPress_ = true;
+};
+
+}  // namespace zarvok

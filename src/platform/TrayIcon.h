@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace zarvok {
+
+// The launcher's icon in the host's notification area. One icon at a time: adding again
+// replaces the tip and the picture. What the user does with the icon is reported by
+// activated().
+class TrayIcon : public QObject {
+    Q_OBJECT
+  public:
+    enum class Activation {
+        LeftDoubleClick,
+        LeftClick,
+        RightClick,  // also the host's context-menu request
+        MiddleClick,
+    };
+    Q_ENUM(Activation)
+
+    using QObject::QObject;
+
+    // Whether the host has a notification area to put the icon in.
+    virtual bool available() const = 0;
+    // Puts the icon into the notification area. `owner` is the window the icon belongs to and
+    // `number` its number within that window, as the host keeps them; `tip` shows when the
+    // pointer rests on it.
+    virtual void add(QWidget* owner, int number, const QString& tip, const QIcon& icon) = 0;
+    // Takes the icon out again; nothing happens when it is not there.
+    virtual void remove() = 0;
+    virtual bool isShown() const = 0;
+
+  signals:
+    void activated(zarvok::TrayIcon::Activation activation);
+};
+
+}  // namespace zarvok
