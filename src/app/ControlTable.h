@@ -41,6 +41,10 @@ enum class ControlKind {
     TabControl,  // its caption lists the pages, separated by '|'
     Slider,
     Browser,  // a game pane's browser; the pane number is the last digit of the name
+    CheckBox,
+    OptionButton,  // one choice of a group; the group is the container
+    ComboBox,      // a drop-down list; its caption lists the entries, separated by '|'
+    TextBox,
 };
 
 enum class ControlFont {
@@ -58,7 +62,7 @@ struct ControlRow {
     QString container = {};  // the control it sits in; empty for the window itself
     Place place = {};
     QString caption = {};
-    ControlFont font = ControlFont::Table;  // buttons, labels and tab strips only
+    ControlFont font = ControlFont::Table;  // controls that show text only
     QString picture = {};                   // a file of the launcher folder
     QString toolTip = {};
     bool visible = true;  // start state

@@ -1,7 +1,11 @@
 #include "LayoutBuilder.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <vector>
 
@@ -29,8 +33,16 @@ QFont fontFor(ControlFont font, const QFont& windowFont) {
 }
 
 bool showsText(ControlKind kind) {
-    return kind == ControlKind::Button || kind == ControlKind::Label ||
-           kind == ControlKind::TabControl;
+    switch (kind) {
+        case ControlKind::Image:
+        case ControlKind::AlphaImage:
+        case ControlKind::PictureBox:
+        case ControlKind::Slider:
+        case ControlKind::Browser:
+            return false;
+        default:
+            return true;
+    }
 }
 }  // namespace
 
@@ -70,6 +82,17 @@ QWidget* LayoutBuilder::create(const ControlRow& row, QWidget* parent) {
         }
         case ControlKind::Slider:
             return new Slider(parent);
+        case ControlKind::CheckBox:
+            return new QCheckBox(row.caption, parent);
+        case ControlKind::OptionButton:
+            return new QRadioButton(row.caption, parent);
+        case ControlKind::ComboBox: {
+            auto* list = new QComboBox(parent);
+            list->addItems(row.caption.split(QLatin1Char('|'), Qt::SkipEmptyParts));
+            return list;
+        }
+        case ControlKind::TextBox:
+            return new QLineEdit(row.caption, parent);
         case ControlKind::Browser: {
             const int pane = row.name.endsWith(QLatin1Char('2')) ? 2 : 1;
             return context_.platform.browsers.createBrowser(pane, parent)->widget();

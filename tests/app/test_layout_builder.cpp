@@ -1,6 +1,10 @@
 // The control table builder: places in both units, stacking and tab order from the table.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QtTest>
 
@@ -82,6 +86,33 @@ class TestLayoutBuilder : public QObject {
         auto* first = layout.get<QPushButton>(u"Command1"_s);
         QCOMPARE(first->nextInFocusChain()->objectName(), u"Command3"_s);
         QCOMPARE(first->nextInFocusChain()->nextInFocusChain()->objectName(), u"Command4"_s);
+    }
+
+    // The kinds the settings panel is made of, with their captions.
+    void formControlsCarryTheirCaptions() {
+        TestLauncher t;
+        QWidget window;
+        LayoutBuilder layout(&window, t.launcher.context());
+        layout.build({
+            {.name = u"Check1"_s,
+             .kind = ControlKind::CheckBox,
+             .place = pixels(24, 96, 81, 17),
+             .caption = u"窗体前置"_s},
+            {.name = u"默认"_s,
+             .kind = ControlKind::OptionButton,
+             .place = pixels(24, 120, 49, 17),
+             .caption = u"默认"_s},
+            {.name = u"Combo1"_s,
+             .kind = ControlKind::ComboBox,
+             .place = pixels(24, 144, 121, 20),
+             .caption = u"甲|乙"_s},
+            {.name = u"Text1"_s, .kind = ControlKind::TextBox, .place = pixels(24, 168, 121, 20)},
+        });
+        QCOMPARE(layout.get<QCheckBox>(u"Check1"_s)->text(), u"窗体前置"_s);
+        QCOMPARE(layout.get<QRadioButton>(u"默认"_s)->text(), u"默认"_s);
+        QCOMPARE(layout.get<QComboBox>(u"Combo1"_s)->count(), 2);
+        QCOMPARE(layout.get<QComboBox>(u"Combo1"_s)->itemText(1), u"乙"_s);
+        QCOMPARE(layout.get<QLineEdit>(u"Text1"_s)->geometry(), QRect(24, 168, 121, 20));
     }
 
     // A tab control's pages come from its caption; its rows show on their own page only.
