@@ -3,6 +3,7 @@
 // One entry per line, fields separated by whitespace, '#' starts a comment:
 //   render <svg in assets/svg> <output path> <width> <height>
 //   copy   <file in assets/>   <output path>
+//   icon   <svg in assets/svg> <output .ico> <size> <size> ...   square sizes 1..256
 // Output paths are relative to the launcher folder and may contain UTF-8 names.
 #pragma once
 
@@ -17,11 +18,12 @@
 namespace zarvok::assets {
 
 struct ManifestEntry {
-    enum class Kind { Render, Copy };
+    enum class Kind { Render, Copy, Icon };
     Kind kind = Kind::Render;
-    QString source;  // relative to assets/svg (render) or assets/ (copy)
-    QString output;  // relative to the launcher folder
-    QSize size;      // render only
+    QString source;        // relative to assets/svg (render) or assets/ (copy)
+    QString output;        // relative to the launcher folder
+    QSize size;            // render only
+    QList<int> iconSizes;  // icon only: edge lengths, each once
     int line = 0;
 };
 
@@ -86,6 +88,23 @@ inline ManifestParse parseManifest(const QString& text) {
             if (suffix != QLatin1String("png") && suffix != QLatin1String("jpg")) {
                 return fail(
                     QStringLiteral("output '%1' must end in .png or .jpg").arg(fields.at(2)));
+            }
+        } else if (kind == QLatin1String("icon")) {
+            if (fields.size() < 4) {
+                return fail(QStringLiteral("'icon' takes <svg> <output.ico> <size>..."));
+            }
+            if (!fields.at(2).endsWith(QLatin1String(".ico"), Qt::CaseInsensitive)) {
+                return fail(QStringLiteral("output '%1' must end in .ico").arg(fields.at(2)));
+            }
+            entry.kind = ManifestEntry::Kind::Icon;
+            for (qsizetype f = 3; f < fields.size(); ++f) {
+                bool ok = false;
+                const int edge = fields.at(f).toInt(&ok);
+                // The icon directory stores an edge in one byte, 0 meaning 256.
+                if (!ok || edge <= 0 || edge > 256 || entry.iconSizes.contains(edge)) {
+                    return fail(QStringLiteral("bad icon size '%1'").arg(fields.at(f)));
+                }
+                entry.iconSizes.append(edge);
             }
         } else if (kind == QLatin1String("copy")) {
             if (fields.size() != 3) return fail(QStringLiteral("'copy' takes <file> <output>"));

@@ -1,5 +1,5 @@
-// Renders the launcher's pictures from SVG and copies the plain files, as listed in
-// assets/manifest.txt, into the launcher folder.
+// Renders the launcher's pictures (and its multi-size icon) from SVG and copies the plain files, as
+// listed in assets/manifest.txt, into the launcher folder.
 //
 //   zarvok-render-assets <manifest.txt> <assets dir> <launcher dir>
 //
@@ -7,6 +7,7 @@
 // SVG the renderer does not understand, failed write) ends the run with a non-zero exit
 // code and a message that names the file.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cstdio>
 
 #include "asset_manifest.h"
@@ -74,15 +76,16 @@ void registerFontFamilyLists(const QByteArray& svg) {
     }
 }
 
-bool renderSvg(const QString& svgPath, const QString& outPath, const QSize& size) {
+// Draws the SVG scaled to exactly size; a null image after a reported problem.
+QImage drawSvg(const QString& svgPath, const QSize& size, bool opaque) {
     if (!QFileInfo::exists(svgPath)) {
         report(QStringLiteral("missing source %1").arg(svgPath));
-        return false;
+        return {};
     }
     QFile svgFile(svgPath);
     if (!svgFile.open(QIODevice::ReadOnly)) {
         report(QStringLiteral("cannot read %1: %2").arg(svgPath, svgFile.errorString()));
-        return false;
+        return {};
     }
     const QByteArray svg = svgFile.readAll();
     registerFontFamilyLists(svg);
@@ -92,14 +95,13 @@ bool renderSvg(const QString& svgPath, const QString& outPath, const QSize& size
     if (!renderer.isValid() || !g_svgWarnings.isEmpty()) {
         report(QStringLiteral("cannot use %1").arg(svgPath));
         for (const QString& w : std::as_const(g_svgWarnings)) report(QStringLiteral("  ") + w);
-        return false;
+        return {};
     }
     renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
 
-    const bool jpeg = outPath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     // JPEG has no alpha: anything the drawing leaves open ends up white rather than black.
-    image.fill(jpeg ? Qt::white : Qt::transparent);
+    image.fill(opaque ? Qt::white : Qt::transparent);
     {
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
@@ -109,24 +111,83 @@ bool renderSvg(const QString& svgPath, const QString& outPath, const QSize& size
     if (!g_svgWarnings.isEmpty()) {
         report(QStringLiteral("problems while drawing %1").arg(svgPath));
         for (const QString& w : std::as_const(g_svgWarnings)) report(QStringLiteral("  ") + w);
-        return false;
+        return {};
     }
-    if (jpeg) image = image.convertToFormat(QImage::Format_RGB32);
+    return opaque ? image.convertToFormat(QImage::Format_RGB32) : image;
+}
 
+bool writeBytes(const QString& outPath, const QByteArray& bytes) {
     if (!ensureParentDir(outPath)) return false;
-    QSaveFile file(outPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        report(QStringLiteral("cannot write %1: %2").arg(outPath, file.errorString()));
-        return false;
-    }
-    QImageWriter writer(&file, jpeg ? QByteArrayLiteral("jpg") : QByteArrayLiteral("png"));
-    if (jpeg) writer.setQuality(92);
-    if (!writer.write(image) || !file.commit()) {
-        report(QStringLiteral("cannot write %1: %2 %3")
-                   .arg(outPath, writer.errorString(), file.errorString()));
+    QSaveFile out(outPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        report(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
         return false;
     }
     return true;
+}
+
+QByteArray encode(const QImage& image, const char* format, int quality = -1) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (quality >= 0) writer.setQuality(quality);
+    if (!writer.write(image)) {
+        report(QStringLiteral("cannot encode %1: %2")
+                   .arg(QString::fromLatin1(format), writer.errorString()));
+        return {};
+    }
+    return bytes;
+}
+
+bool renderSvg(const QString& svgPath, const QString& outPath, const QSize& size) {
+    const bool jpeg = outPath.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive);
+    const QImage image = drawSvg(svgPath, size, jpeg);
+    if (image.isNull()) return false;
+    const QByteArray bytes = jpeg ? encode(image, "jpg", 92) : encode(image, "png");
+    return !bytes.isEmpty() && writeBytes(outPath, bytes);
+}
+
+void appendLe16(QByteArray& out, quint16 value) {
+    out.append(char(value & 0xff)).append(char(value >> 8));
+}
+
+void appendLe32(QByteArray& out, quint32 value) {
+    appendLe16(out, quint16(value & 0xffff));
+    appendLe16(out, quint16(value >> 16));
+}
+
+// A Windows icon file holding one PNG-compressed 32-bit image per size, each drawn from the
+// SVG at that size (not scaled from a larger one), smallest first.
+bool renderIcon(const QString& svgPath, const QString& outPath, QList<int> sizes) {
+    std::sort(sizes.begin(), sizes.end());
+    QList<QByteArray> images;
+    for (const int edge : std::as_const(sizes)) {
+        const QImage image = drawSvg(svgPath, QSize(edge, edge), false);
+        if (image.isNull()) return false;
+        images.append(encode(image.convertToFormat(QImage::Format_ARGB32), "png"));
+        if (images.last().isEmpty()) return false;
+    }
+
+    constexpr int kHeader = 6;
+    constexpr int kEntry = 16;
+    QByteArray out;
+    appendLe16(out, 0);  // reserved
+    appendLe16(out, 1);  // icon
+    appendLe16(out, quint16(sizes.size()));
+    quint32 offset = kHeader + kEntry * quint32(sizes.size());
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        const char edge = char(sizes.at(i) == 256 ? 0 : sizes.at(i));
+        out.append(edge).append(edge);
+        out.append(char(0)).append(char(0));  // no palette, reserved
+        appendLe16(out, 1);                   // planes
+        appendLe16(out, 32);                  // bits per pixel
+        appendLe32(out, quint32(images.at(i).size()));
+        appendLe32(out, offset);
+        offset += quint32(images.at(i).size());
+    }
+    for (const QByteArray& png : std::as_const(images)) out.append(png);
+    return writeBytes(outPath, out);
 }
 
 bool copyFile(const QString& sourcePath, const QString& outPath) {
@@ -135,14 +196,7 @@ bool copyFile(const QString& sourcePath, const QString& outPath) {
         report(QStringLiteral("missing source %1: %2").arg(sourcePath, source.errorString()));
         return false;
     }
-    const QByteArray bytes = source.readAll();
-    if (!ensureParentDir(outPath)) return false;
-    QSaveFile out(outPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        report(QStringLiteral("cannot write %1: %2").arg(outPath, out.errorString()));
-        return false;
-    }
-    return true;
+    return writeBytes(outPath, source.readAll());
 }
 
 }  // namespace
@@ -174,10 +228,19 @@ int main(int argc, char* argv[]) {
     int failures = 0;
     for (const ManifestEntry& entry : manifest.entries) {
         const QString outPath = launcherDir.filePath(entry.output);
-        const bool ok = entry.kind == ManifestEntry::Kind::Render
-                            ? renderSvg(assetsDir.filePath(QStringLiteral("svg/") + entry.source),
-                                        outPath, entry.size)
-                            : copyFile(assetsDir.filePath(entry.source), outPath);
+        const QString svgPath = assetsDir.filePath(QStringLiteral("svg/") + entry.source);
+        bool ok = false;
+        switch (entry.kind) {
+            case ManifestEntry::Kind::Render:
+                ok = renderSvg(svgPath, outPath, entry.size);
+                break;
+            case ManifestEntry::Kind::Icon:
+                ok = renderIcon(svgPath, outPath, entry.iconSizes);
+                break;
+            case ManifestEntry::Kind::Copy:
+                ok = copyFile(assetsDir.filePath(entry.source), outPath);
+                break;
+        }
         if (!ok) {
             report(QStringLiteral("%1:%2: failed").arg(manifestPath).arg(entry.line));
             ++failures;

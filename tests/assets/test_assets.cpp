@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QTest>
+#include <algorithm>
 
 #include "asset_manifest.h"
 
@@ -49,6 +51,9 @@ class TestAssets : public QObject {
     void renderedPicture();
     void seeThroughAroundShape_data();
     void seeThroughAroundShape();
+    void iconFile_data();
+    void iconFile();
+    void floatingEmblemHasSoftEdge();
     void copiedFile_data();
     void copiedFile();
     void everyDrawingIsUsed();
@@ -80,6 +85,12 @@ void TestAssets::parsesManifestLines_data() {
     QTest::newRow("output escapes folder") << "copy a images/../../a" << -1 << "";
     QTest::newRow("source escapes folder") << "render ../a.svg a.png 1 1" << -1 << "";
     QTest::newRow("same output twice") << "copy a x.png\nrender a.svg x.png 1 1" << -1 << "";
+
+    QTest::newRow("icon") << "icon i.svg images/i.ico 16 32 256" << 1 << "images/i.ico";
+    QTest::newRow("icon without sizes") << "icon i.svg i.ico" << -1 << "";
+    QTest::newRow("icon larger than 256") << "icon i.svg i.ico 16 512" << -1 << "";
+    QTest::newRow("icon size twice") << "icon i.svg i.ico 16 16" << -1 << "";
+    QTest::newRow("icon not .ico") << "icon i.svg i.png 16" << -1 << "";
 }
 
 void TestAssets::parsesManifestLines() {
@@ -172,6 +183,90 @@ void TestAssets::seeThroughAroundShape() {
              "shape is mostly see-through");
 }
 
+void TestAssets::iconFile_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QList<int>>("sizes");
+    for (const ManifestEntry& e : loadManifest().entries) {
+        if (e.kind == ManifestEntry::Kind::Icon) {
+            QTest::newRow(e.output.toUtf8().constData()) << e.output << e.iconSizes;
+        }
+    }
+}
+
+// A Windows icon file: a directory of 16-byte entries, each naming one PNG image.
+void TestAssets::iconFile() {
+    QFETCH(QString, path);
+    QFETCH(QList<int>, sizes);
+
+    const QByteArray ico = readAll(QDir(kLauncherDir).filePath(path));
+    auto le16 = [&](qsizetype at) {
+        return int(quint8(ico.at(at))) | int(quint8(ico.at(at + 1))) << 8;
+    };
+    auto le32 = [&](qsizetype at) { return qsizetype(le16(at)) | qsizetype(le16(at + 2)) << 16; };
+    QVERIFY2(ico.size() > 6, qPrintable(path + " is missing or empty"));
+    QCOMPARE(le16(0), 0);
+    QCOMPARE(le16(2), 1);
+    QCOMPARE(le16(4), sizes.size());
+
+    QList<int> found;
+    for (int i = 0; i < sizes.size(); ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        QVERIFY(entry + 16 <= ico.size());
+        const int edge = quint8(ico.at(entry)) == 0 ? 256 : quint8(ico.at(entry));
+        QCOMPARE(quint8(ico.at(entry + 1)) == 0 ? 256 : quint8(ico.at(entry + 1)), edge);
+        QCOMPARE(le16(entry + 6), 32);
+        const qsizetype length = le32(entry + 8);
+        const qsizetype offset = le32(entry + 12);
+        QVERIFY(offset + length <= ico.size());
+        const QImage image = QImage::fromData(ico.mid(offset, length), "PNG");
+        QCOMPARE(image.size(), QSize(edge, edge));
+        QVERIFY(image.hasAlphaChannel());
+        QVERIFY2(qAlpha(image.pixel(0, 0)) <= 10, "icon corner is not transparent");
+        found.append(edge);
+    }
+    std::sort(found.begin(), found.end());
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(found, sizes);
+
+    // Qt's own reader (what QIcon uses) sees every size too.
+    if (QImageReader::supportedImageFormats().contains("ico")) {
+        QImageReader reader(QDir(kLauncherDir).filePath(path));
+        QCOMPARE(reader.imageCount(), sizes.size());
+        QList<int> read;
+        do {
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            read.append(image.width());
+        } while (reader.jumpToNextImage());
+        std::sort(read.begin(), read.end());
+        QCOMPARE(read, sizes);
+    }
+}
+
+// The floating window shows this picture with its per-pixel alpha: nothing outside the emblem,
+// a solid middle and a soft, half-transparent rim in between.
+void TestAssets::floatingEmblemHasSoftEdge() {
+    QImage image(QDir(kLauncherDir).filePath(QStringLiteral("悬浮窗口/默认.png")));
+    QVERIFY(!image.isNull());
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = image.width();
+    const int h = image.height();
+    qsizetype soft = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int a = qAlpha(image.pixel(x, y));
+            if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
+                QVERIFY2(
+                    a == 0,
+                    qPrintable(QStringLiteral("border pixel %1,%2 is not clear").arg(x).arg(y)));
+            }
+            soft += a > 0 && a < 255;
+        }
+    }
+    QCOMPARE(qAlpha(image.pixel(w / 2, h / 2)), 255);
+    QVERIFY2(soft * 10 >= qsizetype(w) * h, "the edge is not soft");
+}
+
 void TestAssets::copiedFile_data() {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("output");
@@ -203,7 +298,7 @@ void TestAssets::copiedFile() {
 void TestAssets::everyDrawingIsUsed() {
     QSet<QString> used;
     for (const ManifestEntry& e : loadManifest().entries) {
-        if (e.kind == ManifestEntry::Kind::Render) used.insert(e.source);
+        if (e.kind != ManifestEntry::Kind::Copy) used.insert(e.source);
     }
     QDirIterator it(kAssetsDir + QStringLiteral("/svg"), {QStringLiteral("*.svg")}, QDir::Files);
     while (it.hasNext()) {
