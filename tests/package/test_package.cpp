@@ -24,6 +24,7 @@ struct Run {
 Run run(const QString& program, const QStringList& args, int timeoutMs = 120000) {
     QProcess process;
     process.start(program, args);
+    process.closeWriteChannel();  // a question gets no answer rather than a wait
     Run result;
     if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit) {
         process.kill();
@@ -242,7 +243,8 @@ class TestPackage : public QObject {
         launcher.start(QDir(folder).filePath(u"zarvok-launcher"_s), {});
         QVERIFY2(launcher.waitForStarted(), qPrintable(launcher.errorString()));
 
-        const QString marker = u"main window created, launcher folder "_s + folder;
+        const QString marker =
+            u"main window created, launcher folder "_s + QFileInfo(folder).canonicalFilePath();
         QString output;
         QDeadlineTimer deadline(60000);
         while (!output.contains(marker) && launcher.state() == QProcess::Running &&
@@ -259,6 +261,48 @@ class TestPackage : public QObject {
         QVERIFY2(output.contains(marker), qPrintable(output));
         QVERIFY2(running, qPrintable(output));
         QCOMPARE(filesBelow(folder), before);
+    }
+
+    // dpkg on an empty system root: an edited configuration survives a reinstall, removing
+    // leaves only that configuration (as Debian keeps conffiles) and purging leaves nothing.
+    void installReinstallRemoveAndPurge() {
+        const QString system = work_.filePath(u"system"_s);
+        for (const QString& dir : {u"updates"_s, u"info"_s, u"triggers"_s})
+            QVERIFY(QDir().mkpath(system + u"/var/lib/dpkg/"_s + dir));
+        QFile status(system + u"/var/lib/dpkg/status"_s);
+        QVERIFY(status.open(QIODevice::WriteOnly));
+        status.close();
+        const auto dpkg = [&](const QStringList& args) {
+            // The runtime packages are not in the empty root.
+            return run(u"dpkg"_s, QStringList{u"--root="_s + system, u"--force-depends"_s} + args);
+        };
+        const auto left = [&] {
+            QSet<QString> files = filesBelow(system);
+            for (auto it = files.begin(); it != files.end();)
+                it = it->startsWith(u"var/"_s) ? files.erase(it) : std::next(it);
+            return files;
+        };
+
+        Run step = dpkg({u"-i"_s, deb_});
+        QVERIFY2(step.exitCode == 0, qPrintable(step.out + step.err));
+        QCOMPARE(left(), filesBelow(root_));
+        QFile config(system + kConfig);
+        QVERIFY(config.open(QIODevice::Append));
+        config.write("; edited\n");
+        config.close();
+
+        step = dpkg({u"-i"_s, deb_});
+        QVERIFY2(step.exitCode == 0, qPrintable(step.out + step.err));
+        QVERIFY(config.open(QIODevice::ReadOnly));
+        QVERIFY(config.readAll().endsWith("; edited\n"));
+        config.close();
+
+        step = dpkg({u"-r"_s, u"zarvok-launcher"_s});
+        QVERIFY2(step.exitCode == 0, qPrintable(step.out + step.err));
+        QCOMPARE(left(), QSet<QString>{kConfig.mid(1)});
+        step = dpkg({u"-P"_s, u"zarvok-launcher"_s});
+        QVERIFY2(step.exitCode == 0, qPrintable(step.out + step.err));
+        QCOMPARE(left(), QSet<QString>{});
     }
 
     void lintianFindsNoError() {
