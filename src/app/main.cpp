@@ -1,9 +1,14 @@
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "platform/QtPlatform.h"
+
+// Off unless asked for (QT_LOGGING_RULES="zarvok.startup.info=true"): the package test
+// watches for the main window's creation with it.
+Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine asks for it
@@ -16,7 +21,12 @@ int main(int argc, char* argv[]) {
     // every page, so the session data reaches the disk.
     zarvok::QtPlatform host;
     zarvok::Launcher launcher(host.platform());
-    launcher.forms().get<zarvok::Form1>().show();
+    auto& mainWindow = launcher.forms().get<zarvok::Form1>();
+    mainWindow.show();
+    if (mainWindow.windowHandle()) {
+        qCInfo(lcStartup).noquote()
+            << "main window created, launcher folder" << launcher.context().launcherFolder;
+    }
     const int code = QApplication::exec();
     launcher.forms().destroyAll();
     return code;
