@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "StartChecks.h"
+
 namespace zarvok {
 
 namespace {
@@ -17,6 +19,11 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
           QDir(folderOrDefault(launcherFolder)).filePath(QStringLiteral("launcher.ini")))),
       context_{platform, forms_, config_, folderOrDefault(launcherFolder), &Launcher::endLauncher} {
     forms_.setContext(&context_);
+}
+
+void Launcher::reportStartProblems(QWidget* owner) {
+    for (const QString& problem : startProblems(context_))
+        context_.platform.messages.show(owner, MessageIcon::Warning, problem);
 }
 
 // exit() rather than quit(): quit() first asks every window to close, and the main window

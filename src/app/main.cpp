@@ -16,7 +16,9 @@ int main(int argc, char* argv[]) {
     // every page, so the session data reaches the disk.
     zarvok::QtPlatform host;
     zarvok::Launcher launcher(host.platform());
-    launcher.forms().get<zarvok::Form1>().show();
+    zarvok::Form1& mainWindow = launcher.forms().get<zarvok::Form1>();
+    mainWindow.show();
+    launcher.reportStartProblems(&mainWindow);
     const int code = QApplication::exec();
     launcher.forms().destroyAll();
     return code;
