@@ -21,9 +21,12 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
     forms_.setContext(&context_);
 }
 
+// One box for all of them: boxes shown together would lie on top of each other.
 void Launcher::reportStartProblems(QWidget* owner) {
-    for (const QString& problem : startProblems(context_))
-        context_.platform.messages.show(owner, MessageIcon::Warning, problem);
+    const QStringList problems = startProblems(context_);
+    if (!problems.isEmpty())
+        context_.platform.messages.show(owner, MessageIcon::Warning,
+                                        problems.join(QStringLiteral("\n\n")));
 }
 
 // exit() rather than quit(): quit() first asks every window to close, and the main window

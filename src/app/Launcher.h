@@ -17,8 +17,8 @@ class Launcher {
     const LauncherConfig& config() const { return config_; }
     FormContext& context() { return context_; }
 
-    // Says once, in a message box over `owner`, what the start found wrong with the launcher
-    // folder (launcher.ini, missing pictures); the launcher goes on as it is.
+    // Says once, in one message box over `owner`, what the start found wrong with the
+    // launcher folder (launcher.ini, missing pictures); the launcher goes on as it is.
     void reportStartProblems(QWidget* owner);
 
     // Ends the launcher: leaves the event loop at once; no window's steps run.

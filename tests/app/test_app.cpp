@@ -237,6 +237,17 @@ class TestApp : public QObject {
         QVERIFY2(text.contains(QDir::toNativeSeparators(missing.first())), qPrintable(text));
         QCOMPARE(text.contains(u"整个文件夹"_s), leftOut == u"images"_s);
     }
+
+    // Both faults at one start give one box that says both.
+    void startProblemsShareOneMessage() {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        Launcher launcher(fake.platform, launcherFolder(dir, u"images"_s, "[game]\nhost=a b\n"));
+        launcher.reportStartProblems(nullptr);
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        const QString text = fake.messages.shown[0].text;
+        QVERIFY2(text.contains(u"\na b\n"_s) && text.contains(u"images"_s), qPrintable(text));
+    }
 };
 
 QTEST_MAIN(TestApp)
