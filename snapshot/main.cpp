@@ -1,33 +1,13 @@
 // SnapShot: captures the screen at start, lets the user pick a rectangle of it, and saves
 // the rectangle as a PNG in the Pictures folder and on the clipboard.
-//
-// With ZARVOK_SNAPSHOT_PROBE set to a file path it only writes its working folder and its
-// arguments (one a line) into that file and ends at once: a check that it can be started.
 #include <QApplication>
 #include <QCursor>
 #include <QDialog>
-#include <QDir>
-#include <QFile>
 #include <QScreen>
 
 #include "SnapShotSession.h"
 
-namespace {
-
-bool writeProbe(const QString& path, int argc, char* argv[]) {
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    QByteArray lines = QDir::currentPath().toUtf8() + '\n';
-    for (int i = 1; i < argc; ++i) lines += QByteArray(argv[i]) + '\n';
-    return probe.write(lines) == lines.size();
-}
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    const QString probe = qEnvironmentVariable("ZARVOK_SNAPSHOT_PROBE");
-    if (!probe.isEmpty()) return writeProbe(probe, argc, argv) ? 0 : 1;
-
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("SnapShot"));
     QApplication::setOrganizationName(QStringLiteral("Zarvok"));

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "StartChecks.h"
+
 namespace zarvok {
 
 namespace {
@@ -23,6 +25,14 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
                folderOrDefault(launcherFolder),
                &Launcher::endLauncher} {
     forms_.setContext(&context_);
+}
+
+// One box for all of them: boxes shown together would lie on top of each other.
+void Launcher::reportStartProblems(QWidget* owner) {
+    const QStringList problems = startProblems(context_);
+    if (!problems.isEmpty())
+        context_.platform.messages.show(owner, MessageIcon::Warning,
+                                        problems.join(QStringLiteral("\n\n")));
 }
 
 // exit() rather than quit(): quit() first asks every window to close, and the main window

@@ -19,6 +19,10 @@ class Launcher {
     FormContext& context() { return context_; }
     MaintenanceTools& tools() { return tools_; }
 
+    // Says once, in one message box over `owner`, what the start found wrong with the
+    // launcher folder (launcher.ini, missing pictures); the launcher goes on as it is.
+    void reportStartProblems(QWidget* owner);
+
     // Ends the launcher: leaves the event loop at once; no window's steps run.
     static void endLauncher();
 

@@ -27,6 +27,7 @@ int main(int argc, char* argv[]) {
         qCInfo(lcStartup).noquote()
             << "main window created, launcher folder" << launcher.context().launcherFolder;
     }
+    launcher.reportStartProblems(&mainWindow);
     const int code = QApplication::exec();
     launcher.forms().destroyAll();
     return code;

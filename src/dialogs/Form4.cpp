@@ -3,7 +3,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include "ClickLabel.h"
 #include "FeedbackMail.h"
@@ -87,8 +86,8 @@ void Form4::Label2_Click() {
     Unload();
 }
 
-// 发送: hands the mail to the transport on a worker thread; the dialog shows that it is
-// sending until the answer comes back, and a second 发送 meanwhile does nothing.
+// 发送: hands the mail to the transport, which sends it on a worker thread; the dialog shows
+// that it is sending until the answer comes back, and a second 发送 meanwhile does nothing.
 void Form4::Label3_Click() {
     if (sending_) return;
     const MailSettings& account = context().config.mail;
@@ -102,9 +101,7 @@ void Form4::Label3_Click() {
     sendWatcher_ = new QFutureWatcher<MailResult>(this);
     // Connected through the dialog: once it is destroyed, the answer goes nowhere.
     connect(sendWatcher_, &QFutureWatcherBase::finished, this, &Form4::SendFinished);
-    MailTransport& transport = platform().mail;  // outlives every window
-    sendWatcher_->setFuture(QtConcurrent::run(
-        [&transport, account, message] { return transport.send(account, message); }));
+    sendWatcher_->setFuture(platform().mail.send(account, message));
 }
 
 void Form4::SendFinished() {

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 
 namespace zarvok {
@@ -84,15 +85,22 @@ CurlMailTransport::CurlMailTransport() {
     // Once per process, on the thread that builds the host, before any worker sends.
     static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
     Q_UNUSED(init);
+    workers_.setMaxThreadCount(kParallelSends);
 }
 
 CurlMailTransport::~CurlMailTransport() {
     closing_ = true;
-    QMutexLocker lock(&mutex_);
-    while (running_ > 0) idle_.wait(&mutex_);
+    workers_.waitForDone();  // the queued sends run too, and end at once
 }
 
-MailResult CurlMailTransport::send(const MailSettings& settings, const MailMessage& message) {
+QFuture<MailResult> CurlMailTransport::send(const MailSettings& settings,
+                                            const MailMessage& message) {
+    return QtConcurrent::run(&workers_,
+                             [this, settings, message] { return sendNow(settings, message); });
+}
+
+MailResult CurlMailTransport::sendNow(const MailSettings& settings, const MailMessage& message) {
+    if (closing_) return {false, reasonFor(CURLE_ABORTED_BY_CALLBACK, 0)};
     if (!isPlainAddress(settings.sender) || !isPlainAddress(settings.recipient))
         return {false, QStringLiteral("邮件设置中的地址无效")};
     QUrl url;
@@ -104,10 +112,6 @@ MailResult CurlMailTransport::send(const MailSettings& settings, const MailMessa
 
     CURL* curl = curl_easy_init();
     if (!curl) return {false, reasonFor(CURLE_FAILED_INIT, 0)};
-    {
-        QMutexLocker lock(&mutex_);
-        ++running_;
-    }
 
     const QByteArray urlText = url.toString(QUrl::FullyEncoded).toUtf8();
     const QByteArray user = settings.userName.toUtf8();
@@ -144,10 +148,6 @@ MailResult CurlMailTransport::send(const MailSettings& settings, const MailMessa
     curl_easy_cleanup(curl);
     password.fill('\0');
 
-    {
-        QMutexLocker lock(&mutex_);
-        if (--running_ == 0) idle_.wakeAll();
-    }
     if (code == CURLE_OK) return {true, {}};
     return {false, reasonFor(code, lastReply)};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QMutex>
-#include <QWaitCondition>
+#include <QThreadPool>
 #include <atomic>
 
 #include "MailTransport.h"
@@ -13,20 +12,23 @@ namespace zarvok {
 class CurlMailTransport : public MailTransport {
   public:
     CurlMailTransport();
-    // Sends still running on worker threads are aborted, and waited for, so that none of
-    // them outlives the transport.
+    // Running sends are aborted and queued ones end unsent; all of them are waited for.
     ~CurlMailTransport() override;
 
-    MailResult send(const MailSettings& settings, const MailMessage& message) override;
+    // Runs the send on one of the transport's own worker threads.
+    QFuture<MailResult> send(const MailSettings& settings, const MailMessage& message) override;
 
     static constexpr long kConnectTimeoutSeconds = 10;
     static constexpr long kTotalTimeoutSeconds = 30;
+    // Sends that run at once; further ones wait in the queue.
+    static constexpr int kParallelSends = 2;
 
   private:
+    // On a worker thread; blocks until the send has ended.
+    MailResult sendNow(const MailSettings& settings, const MailMessage& message);
+
     std::atomic<bool> closing_{false};  // read by the sends' progress checks
-    QMutex mutex_;
-    QWaitCondition idle_;
-    int running_ = 0;
+    QThreadPool workers_;
 };
 
 }  // namespace zarvok

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFuture>
 #include <QString>
 
 namespace zarvok {
@@ -34,12 +35,13 @@ struct MailResult {
 
 class MailTransport {
   public:
+    // Sends still queued or running when the transport goes end as cancelled before it is
+    // gone, so that no send outlives it.
     virtual ~MailTransport() = default;
-    // Sends the message from settings.sender to settings.recipient through settings.server,
-    // logging in with the account. Blocks until the server has accepted or refused it or a
-    // time-out has passed; meant to be called from a worker thread, and safe to call from
-    // several at once.
-    virtual MailResult send(const MailSettings& settings, const MailMessage& message) = 0;
+    // Starts sending the message from settings.sender to settings.recipient through
+    // settings.server, logging in with the account, and returns at once. The future ends
+    // when the server has accepted or refused the message or a time-out has passed.
+    virtual QFuture<MailResult> send(const MailSettings& settings, const MailMessage& message) = 0;
 };
 
 }  // namespace zarvok

@@ -24,6 +24,7 @@ void QtMessageBoxes::show(QWidget* owner, MessageIcon icon, const QString& text)
     auto* box = new QMessageBox(toQt(icon), QStringLiteral("Zarvok简洁登陆器"), text,
                                 QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("MessageBox"));
+    box->setTextFormat(Qt::PlainText);  // texts may quote launcher.ini, which is not markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();

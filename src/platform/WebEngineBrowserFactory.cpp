@@ -8,15 +8,15 @@
 
 namespace zarvok {
 
-WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder) {
-    const QString base = dataFolder.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             : dataFolder;
+WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
+    : storage_(dataFolder.isEmpty()
+                   ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                   : dataFolder) {
     for (int i = 0; i < 2; ++i) {
-        const QString name = QStringLiteral("pane%1").arg(i + 1);
-        auto profile = std::make_unique<QWebEngineProfile>(name);
-        profile->setPersistentStoragePath(QDir(base).filePath(name + QStringLiteral("/storage")));
-        profile->setCachePath(QDir(base).filePath(name + QStringLiteral("/cache")));
+        const QDir folder(storage_.paneFolder(i + 1));
+        auto profile = std::make_unique<QWebEngineProfile>(folder.dirName());
+        profile->setPersistentStoragePath(folder.filePath(QStringLiteral("storage")));
+        profile->setCachePath(folder.filePath(QStringLiteral("cache")));
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         profiles_[i] = std::move(profile);
     }

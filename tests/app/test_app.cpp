@@ -1,13 +1,16 @@
-// The window registry and the deployment values.
+// The window registry, the deployment values and what a start says about the launcher folder.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "FakePlatform.h"
 #include "LauncherFolder.h"
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
+#include "app/StartChecks.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -25,6 +28,32 @@ class ProbeForm : public Form {
     bool loadedWhileRegistered = false;
     QString caption;
 };
+
+QString writeIni(QTemporaryDir& dir, const QByteArray& text) {
+    QFile ini(dir.filePath(QStringLiteral("launcher.ini")));
+    if (ini.open(QIODevice::WriteOnly)) ini.write(text);
+    return dir.path();
+}
+
+// A launcher folder with the built folders of pictures, less `leftOut` (a folder, or one
+// picture inside a folder), and a launcher.ini of `ini`.
+QString launcherFolder(QTemporaryDir& dir, const QString& leftOut, const QByteArray& ini) {
+    const QDir built(QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    const QDir folder(dir.path());
+    for (const QString& name : built.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (name == leftOut) continue;
+        if (!leftOut.startsWith(name + u'/')) {
+            QFile::link(built.filePath(name), folder.filePath(name));
+            continue;
+        }
+        folder.mkdir(name);
+        const QDir part(built.filePath(name));
+        for (const QString& entry : part.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (name + u'/' + entry != leftOut)
+                QFile::link(part.filePath(entry), folder.filePath(name + u'/' + entry));
+    }
+    return writeIni(dir, ini);
+}
 
 }  // namespace
 
@@ -95,6 +124,23 @@ class TestApp : public QObject {
         QTest::newRow("no file at all")
             << QByteArray() << QByteArray() << "http://127.0.0.1:8765/play/play.html"
             << "" << 25 << false;
+        // Each value is read whole: commas, semicolons, '#' and backslashes are its own.
+        QTest::newRow("comma, semicolon, hash and backslash in the password")
+            << QByteArray("[game]\nhost=h\n" + mail + "password=p,a;s#s\\w\\n\n") << QByteArray()
+            << "http://h/play/play.html"
+            << "p,a;s#s\\w\\n"
+            << 25 << true;
+        QTest::newRow("quoted password keeps its spaces")
+            << QByteArray("[game]\nhost=h\n" + mail + "password=\" a,b; \"\n") << QByteArray()
+            << "http://h/play/play.html"
+            << " a,b; " << 25 << true;
+        QTest::newRow("comment lines, byte order mark, CR LF, spaces and case")
+            << QByteArray(
+                   "\xEF\xBB\xBF; deployment\r\n[Game]\r\n# the demo\r\n Host = h:81 \r\n"
+                   "[MAIL]\r\nServer=s\r\nsender=a@b\r\nuser=a\r\nrecipient=c@d\r\n"
+                   "Password = x;y \r\nport=2525\r\n")
+            << QByteArray() << "http://h:81/play/play.html"
+            << "x;y" << 2525 << true;
     }
 
     void configReadsLauncherIni() {
@@ -116,6 +162,91 @@ class TestApp : public QObject {
         QCOMPARE(config.mail.password, password);
         QCOMPARE(config.mail.port, port);
         QCOMPARE(config.mail.isComplete(), mailComplete);
+    }
+
+    // A host no http address can carry is reported once, naming the value and the file, and
+    // the panes are given an address that fails (the browser's error page, not a blank one).
+    void unusableGameHostIsReportedOnce_data() {
+        QTest::addColumn<QString>("host");  // as written after "host="
+        QTest::addColumn<QString>("playPage");
+        const QString failing = u"http://unusable-game-host.invalid/play/play.html"_s;
+        QTest::newRow("name and port") << "Game.Example:8080"
+                                       << "http://game.example:8080/play/play.html";
+        QTest::newRow("IPv6 address") << "[::1]:8765"
+                                      << "http://[::1]:8765/play/play.html";
+        QTest::newRow("quoted whole") << "\"game.example\""
+                                      << "http://game.example/play/play.html";
+        QTest::newRow("inner space") << "game example.com" << failing;
+        QTest::newRow("inner quotes") << "game.\"example\"" << failing;
+        QTest::newRow("port out of range") << "game.example:70000" << failing;
+        QTest::newRow("port zero") << "game.example:0" << failing;
+        QTest::newRow("user part") << "me@game.example" << failing;
+        QTest::newRow("path") << "game.example/play" << failing;
+        QTest::newRow("thousands of characters") << QString(3000, u'a') + u".com"_s << failing;
+    }
+    void unusableGameHostIsReportedOnce() {
+        QFETCH(QString, host);
+        QFETCH(QString, playPage);
+        FakePlatform fake;
+        QTemporaryDir dir;
+        Launcher launcher(fake.platform, launcherFolder(dir, {}, "[game]\nhost=" + host.toUtf8()));
+        QCOMPARE(launcher.config().playPageUrl().toString(), playPage);
+        QVERIFY(launcher.config().playPageUrl().isValid());
+
+        launcher.reportStartProblems(nullptr);
+
+        if (!playPage.contains(u".invalid"_s)) {
+            QCOMPARE(fake.messages.texts(), QStringList());
+            return;
+        }
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        const QString text = fake.messages.shown[0].text;
+        QCOMPARE(fake.messages.shown[0].icon, MessageIcon::Warning);
+        QVERIFY2(text.contains(host.left(80)), qPrintable(text));
+        QVERIFY2(text.size() < 400, qPrintable(text));  // a long value is cut short
+        QVERIFY2(text.contains(QDir::toNativeSeparators(dir.filePath(u"launcher.ini"_s))),
+                 qPrintable(text));
+    }
+
+    // Pictures missing from the launcher folder are named once, a whole folder as the folder.
+    void missingPicturesAreNamedOnce_data() {
+        QTest::addColumn<QString>("leftOut");
+        QTest::addColumn<QStringList>("missing");
+        QTest::newRow("complete folder") << "" << QStringList();
+        QTest::newRow("no images folder") << "images" << QStringList{"images/"};
+        QTest::newRow("one picture")
+            << "images/close_hover.png" << QStringList{"images/close_hover.png"};
+    }
+    void missingPicturesAreNamedOnce() {
+        QFETCH(QString, leftOut);
+        QFETCH(QStringList, missing);
+        FakePlatform fake;
+        QTemporaryDir dir;
+        Launcher launcher(fake.platform, launcherFolder(dir, leftOut, "[game]\nhost=h\n"));
+        QCOMPARE(missingPictures(dir.path()), missing);
+
+        launcher.reportStartProblems(nullptr);
+
+        if (missing.isEmpty()) {
+            QCOMPARE(fake.messages.texts(), QStringList());
+            return;
+        }
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        const QString text = fake.messages.shown[0].text;
+        QVERIFY2(text.contains(QDir::toNativeSeparators(dir.path())), qPrintable(text));
+        QVERIFY2(text.contains(QDir::toNativeSeparators(missing.first())), qPrintable(text));
+        QCOMPARE(text.contains(u"整个文件夹"_s), leftOut == u"images"_s);
+    }
+
+    // Both faults at one start give one box that says both.
+    void startProblemsShareOneMessage() {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        Launcher launcher(fake.platform, launcherFolder(dir, u"images"_s, "[game]\nhost=a b\n"));
+        launcher.reportStartProblems(nullptr);
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        const QString text = fake.messages.shown[0].text;
+        QVERIFY2(text.contains(u"\na b\n"_s) && text.contains(u"images"_s), qPrintable(text));
     }
 };
 

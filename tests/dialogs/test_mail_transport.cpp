@@ -1,9 +1,8 @@
 // The libcurl transport on its own: settings that could smuggle commands into the SMTP
-// session are refused before anything is sent, and a send still running when the transport
-// goes (the launcher ending) is cut short rather than left to its time-outs.
+// session are refused before anything is sent, and sends still running or queued when the
+// transport goes (the launcher ending) are cut short rather than left to their time-outs.
 #include <QTcpServer>
 #include <QTest>
-#include <QtConcurrent/QtConcurrentRun>
 #include <memory>
 
 #include "DialogTestSupport.h"
@@ -21,7 +20,7 @@ class TestMailTransport : public QObject {
   private slots:
     void unusableSettingsAreRefusedUnsent_data();
     void unusableSettingsAreRefusedUnsent();
-    void aSendRunningWhenTheTransportGoesIsCancelled();
+    void sendsLeftWhenTheTransportGoesAreCancelled();
 };
 
 void TestMailTransport::unusableSettingsAreRefusedUnsent_data() {
@@ -57,28 +56,40 @@ void TestMailTransport::unusableSettingsAreRefusedUnsent() {
     if (field == "server") account.server = value;
     if (field == "port") account.port = value.toInt();
 
-    const MailResult result = CurlMailTransport().send(account, kMessage);
+    CurlMailTransport transport;
+    const MailResult result = transport.send(account, kMessage).result();
 
     QVERIFY(!result.sent);
     QCOMPARE(result.error, reason);
-    QVERIFY(!listener.hasPendingConnections());
+    // A connection would have been taken by the system already and wait in its queue.
+    QVERIFY(!listener.waitForNewConnection(0));
 }
 
-void TestMailTransport::aSendRunningWhenTheTransportGoesIsCancelled() {
-    QTcpServer silent;  // accepts the connection and never greets
+// As many sends as run at once hang on a server that never greets, one more waits behind
+// them; then the launcher ends.
+void TestMailTransport::sendsLeftWhenTheTransportGoesAreCancelled() {
+    QTcpServer silent;  // accepts connections and never greets
     QVERIFY(silent.listen(QHostAddress::LocalHost));
     MailSettings account = someAccount();
     account.port = silent.serverPort();
     auto transport = std::make_unique<CurlMailTransport>();
-    QFuture<MailResult> sending =
-        QtConcurrent::run([t = transport.get(), account] { return t->send(account, kMessage); });
-    QVERIFY(silent.waitForNewConnection(30000));
+    QList<QFuture<MailResult>> sends;
+    for (int i = 0; i <= CurlMailTransport::kParallelSends; ++i)
+        sends << transport->send(account, kMessage);
+    int connections = 0;
+    while (connections < CurlMailTransport::kParallelSends) {
+        QVERIFY(silent.waitForNewConnection(30000));
+        for (; silent.hasPendingConnections(); ++connections) silent.nextPendingConnection();
+    }
 
     transport.reset();
 
-    sending.waitForFinished();
-    QVERIFY(!sending.result().sent);
-    QCOMPARE(sending.result().error, QStringLiteral("发送已取消"));  // not its time-out
+    for (QFuture<MailResult>& send : sends) {
+        QVERIFY(send.isFinished());
+        QVERIFY(!send.result().sent);
+        QCOMPARE(send.result().error, QStringLiteral("发送已取消"));  // not its time-out
+    }
+    QVERIFY(!silent.waitForNewConnection(0));  // the queued one never started
 }
 
 QTEST_GUILESS_MAIN(TestMailTransport)

@@ -16,6 +16,7 @@
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -123,12 +124,14 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
     QCOMPARE(form.Label1->font().pointSizeF(), 10.5);
     QCOMPARE(form.Command5->font().pointSizeF(), 9.0);
     QCOMPARE(form.Command12->font(), form.font());
-    const QStringList toolRow{"清理系统垃圾", "清理IE缓存", "最小化到托盘（&V)", "截图（&B）",
-                              "悬浮模式"};
-    for (QPushButton* b :
-         {form.Command9, form.Command8, form.Command5, form.Command11, form.Command10}) {
-        QVERIFY(b->isVisible());
-        QVERIFY(toolRow.contains(b->text()));
+    const std::pair<QPushButton*, QString> toolRow[] = {{form.Command9, u"清理系统垃圾"_s},
+                                                        {form.Command8, u"清理IE缓存"_s},
+                                                        {form.Command5, u"最小化到托盘（&V)"_s},
+                                                        {form.Command11, u"截图（&B）"_s},
+                                                        {form.Command10, u"悬浮模式"_s}};
+    for (const auto& [button, caption] : toolRow) {
+        QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        QCOMPARE(button->text(), caption);
     }
     QCOMPARE(form.TabControl1->tabBar()->tabText(0), QStringLiteral("玩家1"));
     QCOMPARE(form.TabControl1->tabBar()->tabText(1), QStringLiteral("玩家2"));

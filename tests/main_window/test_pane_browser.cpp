@@ -122,6 +122,7 @@ class TestPaneBrowser : public QObject {
     void panesKeepSeparateCookies();
     void popupsStayInThePaneSession();
     void failedLoadRecoversWithRefresh();
+    void unusableHostShowsTheErrorPage();
     void sessionsSurviveTheLauncherEnding();
 };
 
@@ -253,6 +254,20 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     QCOMPARE(evaluate(f.view(1), QStringLiteral("document.title")).toString(),
              QStringLiteral("play"));
+}
+
+// A host with an inner space: the pane shows the browser's error page, not an empty one.
+void TestPaneBrowser::unusableHostShowsTheErrorPage() {
+    Fixture f(QStringLiteral("game example.com"));
+    auto* view = qobject_cast<QWebEngineView*>(f.view(1));
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(view->url(), f.launcher.config().playPageUrl());
+    f.open(1);
+    QString text;
+    view->page()->toPlainText([&text](const QString& t) { text = t; });
+    QTRY_VERIFY_WITH_TIMEOUT(text.contains(QStringLiteral("unusable-game-host.invalid")), 20000);
 }
 
 void TestPaneBrowser::sessionsSurviveTheLauncherEnding() {

@@ -60,28 +60,26 @@ QStringList FakeMessageBoxes::texts() const {
     return out;
 }
 
-MailResult FakeMailTransport::send(const MailSettings&, const MailMessage& message) {
-    QMutexLocker lock(&mutex_);
+// Answered through the event loop, as a send on a worker thread would be.
+QFuture<MailResult> FakeMailTransport::send(const MailSettings&, const MailMessage& message) {
     sent_.append(message);
-    while (held_) released_.wait(&mutex_);
-    return result;
+    QPromise<MailResult> promise;
+    promise.start();
+    QFuture<MailResult> answer = promise.future();
+    waiting_.push_back(std::move(promise));
+    if (!held_) release();
+    return answer;
 }
 void FakeMailTransport::hold() {
-    QMutexLocker lock(&mutex_);
     held_ = true;
 }
 void FakeMailTransport::release() {
-    QMutexLocker lock(&mutex_);
     held_ = false;
-    released_.wakeAll();
-}
-QList<MailMessage> FakeMailTransport::sentMessages() const {
-    QMutexLocker lock(&mutex_);
-    return sent_;
-}
-int FakeMailTransport::sendCount() const {
-    QMutexLocker lock(&mutex_);
-    return sent_.size();
+    for (QPromise<MailResult>& promise : waiting_) {
+        promise.addResult(result);
+        promise.finish();
+    }
+    waiting_.clear();
 }
 
 void FakeTrayIcon::add(QWidget* owner, int number, const QString& tip, const QIcon& picture) {

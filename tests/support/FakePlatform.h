@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QMutex>
+#include <QPromise>
 #include <QStringList>
 #include <QUrl>
-#include <QWaitCondition>
 #include <QWidget>
 #include <functional>
 #include <type_traits>
@@ -91,20 +90,19 @@ class FakeProcessStarter : public ProcessStarter {
 
 class FakeMailTransport : public MailTransport {
   public:
-    MailResult send(const MailSettings& settings, const MailMessage& message) override;
+    QFuture<MailResult> send(const MailSettings& settings, const MailMessage& message) override;
     MailResult result{true, {}};
-    QList<MailMessage> sentMessages() const;
-    int sendCount() const;
-    // While held, send() records the message and then waits for release(), so that a test
+    QList<MailMessage> sentMessages() const { return sent_; }
+    int sendCount() const { return int(sent_.size()); }
+    // While held, send() records the message and answers only at release(), so that a test
     // can look at a window while its mail is on the way.
     void hold();
     void release();
 
   private:
-    mutable QMutex mutex_;
-    QWaitCondition released_;
     bool held_ = false;
     QList<MailMessage> sent_;
+    std::vector<QPromise<MailResult>> waiting_;
 };
 
 // Records every call as a line such as "add Form1 0 tip" or "remove"; activate() plays the

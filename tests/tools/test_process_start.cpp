@@ -2,8 +2,12 @@
 // the launcher folder, and programs given by a name relative to the working folder.
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#endif
 
 #include "FakePlatform.h"
 #include "app/Launcher.h"
@@ -17,11 +21,40 @@ namespace {
 // Long enough for a loaded machine; the wait ends as soon as the program has run.
 constexpr int kStartWaitMs = 30000;
 
-QStringList probeLines(const QString& path) {
+QStringList fileLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+#ifdef Q_OS_LINUX
+// The running processes of one program file, by their ids, as the system lists them.
+QSet<qint64> processesOf(const QString& program) {
+    const QString wanted = QFileInfo(program).canonicalFilePath();
+    QSet<qint64> ids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool isId = false;
+        const qint64 id = entry.toLongLong(&isId);
+        if (isId && QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget() == wanted)
+            ids.insert(id);
+    }
+    return ids;
+}
+
+// What the system says a process was started with: its working folder and its arguments.
+QString workingFolderOf(qint64 id) {
+    return QFileInfo(QStringLiteral("/proc/%1/cwd").arg(id)).symLinkTarget();
+}
+QStringList argumentsOf(qint64 id) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(id));
+    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<gone>")};
+    QStringList arguments;
+    for (const QByteArray& argument : file.readAll().split('\0')) arguments << argument;
+    arguments.removeFirst();  // the program
+    arguments.removeAll(QString());
+    return arguments;
+}
+#endif
 
 }  // namespace
 
@@ -33,18 +66,19 @@ class TestProcessStart : public QObject {
         work_.reset(new QTemporaryDir);
         QVERIFY(work_->isValid());
         QVERIFY(QDir::setCurrent(work_->path()));
-        probe_ = QDir(work_->path()).filePath(QStringLiteral("probe.txt"));
-        qputenv("ZARVOK_SNAPSHOT_PROBE", probe_.toUtf8());
     }
     void cleanup() {
-        qunsetenv("ZARVOK_SNAPSHOT_PROBE");
         QDir::setCurrent(QDir::tempPath());
         work_.reset();
     }
 
     // The screenshot button's way: the program of the launcher folder, started in the
-    // working folder without arguments, and no message.
+    // working folder without arguments, and no message. The started program is seen from
+    // outside, as the system lists it, and ended by its id.
     void screenshotProgramRuns() {
+#ifdef Q_OS_LINUX
+        const QString program = QStringLiteral(ZARVOK_LAUNCHER_DIR "/SnapShot");
+        const QSet<qint64> before = processesOf(program);
         test::FakePlatform fake;
         QtProcessStarter processes;
         Platform platform = fake.with(processes);
@@ -52,8 +86,19 @@ class TestProcessStart : public QObject {
         MaintenanceTools(launcher.context()).StartSnapShot(nullptr);
 
         QVERIFY(fake.messages.shown.empty());
-        QTRY_VERIFY_WITH_TIMEOUT(!probeLines(probe_).isEmpty(), kStartWaitMs);
-        QCOMPARE(probeLines(probe_), QStringList{QDir::currentPath()});
+        QSet<qint64> started;
+        QTRY_VERIFY_WITH_TIMEOUT(!(started = processesOf(program) - before).isEmpty(),
+                                 kStartWaitMs);
+        QCOMPARE(started.size(), 1);
+        const qint64 id = *started.begin();
+        const QString folder = workingFolderOf(id);
+        const QStringList arguments = argumentsOf(id);
+        ::kill(pid_t(id), SIGKILL);  // it would wait for the user's pick
+        QCOMPARE(folder, QDir(work_->path()).canonicalPath());
+        QCOMPARE(arguments, QStringList());
+#else
+        QSKIP("reads the started process from /proc");
+#endif
     }
 
     void programsByRelativeName_data() {
@@ -88,15 +133,14 @@ class TestProcessStart : public QObject {
         QCOMPARE(processes.start(name, ShowState::Normal), started);
         if (started) {
             const QString marker = QDir(work_->path()).filePath(QStringLiteral("started.txt"));
-            QTRY_VERIFY_WITH_TIMEOUT(!probeLines(marker).isEmpty(), kStartWaitMs);
-            QCOMPARE(QDir(probeLines(marker).constFirst().trimmed()).canonicalPath(),
+            QTRY_VERIFY_WITH_TIMEOUT(!fileLines(marker).isEmpty(), kStartWaitMs);
+            QCOMPARE(QDir(fileLines(marker).constFirst().trimmed()).canonicalPath(),
                      QDir(work_->path()).canonicalPath());
         }
     }
 
   private:
     std::unique_ptr<QTemporaryDir> work_;
-    QString probe_;
 };
 
 QTEST_MAIN(TestProcessStart)

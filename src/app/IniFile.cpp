@@ -1,0 +1,54 @@
+#include "IniFile.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace zarvok {
+
+namespace {
+
+QString unquoted(const QString& value) {
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+}  // namespace
+
+IniFile IniFile::read(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return parse(QString::fromUtf8(file.readAll()));
+}
+
+IniFile IniFile::parse(const QString& text) {
+    IniFile ini;
+    QString section;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
+            line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals <= 0) continue;
+        const QString key = line.left(equals).trimmed();
+        ini.values_.insert(keyOf(section, key), unquoted(line.mid(equals + 1).trimmed()));
+    }
+    return ini;
+}
+
+QString IniFile::value(const QString& section, const QString& key,
+                       const QString& defaultValue) const {
+    return values_.value(keyOf(section, key), defaultValue);
+}
+
+QString IniFile::keyOf(const QString& section, const QString& key) {
+    return (section + QLatin1Char('/') + key).toLower();
+}
+
+}  // namespace zarvok

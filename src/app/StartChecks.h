@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+namespace zarvok {
+
+struct FormContext;
+
+// What a start finds wrong with the launcher folder, one message for the user per fault: a
+// game host in launcher.ini that no address can carry, pictures that are missing. The
+// launcher goes on either way.
+QStringList startProblems(const FormContext& context);
+
+// The pictures the build delivers that the launcher folder lacks, as relative paths with
+// '/'. A whole missing folder is given once, as "folder/", instead of its files.
+QStringList missingPictures(const QString& launcherFolder);
+
+}  // namespace zarvok

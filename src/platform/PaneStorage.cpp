@@ -1,0 +1,32 @@
+#include "PaneStorage.h"
+
+#include <QDir>
+#include <QLockFile>
+
+namespace zarvok {
+
+PaneStoragePair::PaneStoragePair(const QString& dataFolder) : dataFolder_(dataFolder) {
+    QDir().mkpath(dataFolder_);
+    for (number_ = 1;; ++number_) {
+        auto lock = std::make_unique<QLockFile>(
+            QDir(dataFolder_).filePath(QStringLiteral("pair%1.lock").arg(number_)));
+        // Held for the whole run: only the death of its process makes a lock stale.
+        lock->setStaleLockTime(0);
+        if (lock->tryLock()) {
+            lock_ = std::move(lock);
+            return;
+        }
+        // A folder that takes no lock file takes no storage either; its pair is as good as
+        // any other.
+        if (lock->error() != QLockFile::LockFailedError) return;
+    }
+}
+
+PaneStoragePair::~PaneStoragePair() = default;
+
+QString PaneStoragePair::paneFolder(int pane) const {
+    const int folder = 2 * (number_ - 1) + (pane == 2 ? 2 : 1);
+    return QDir(dataFolder_).filePath(QStringLiteral("pane%1").arg(folder));
+}
+
+}  // namespace zarvok

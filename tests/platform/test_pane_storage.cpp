@@ -1,0 +1,104 @@
+// Several launchers on one data folder: each running launcher browses in its own pair of
+// pane storages, and a pair comes free again when its launcher ends or dies.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWebEngineProfile>
+#include <QtTest>
+#include <memory>
+
+#include "platform/PaneStorage.h"
+#include "platform/WebEngineBrowserFactory.h"
+
+using namespace zarvok;
+
+namespace {
+
+// Another launcher, in a process of its own, holding the first free pair of `dataFolder`.
+class OtherLauncher {
+  public:
+    explicit OtherLauncher(const QString& dataFolder) {
+        process_.start(QStringLiteral(ZARVOK_PANE_STORAGE_HOLDER), {dataFolder});
+    }
+    ~OtherLauncher() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished();
+    }
+    // The number of the pair it took; 0 when it said nothing.
+    int pair() {
+        if (!process_.waitForReadyRead(30000)) return 0;
+        return process_.readLine().trimmed().toInt();
+    }
+    void end() {
+        process_.closeWriteChannel();
+        process_.waitForFinished(30000);
+    }
+    void die() {
+        process_.kill();
+        process_.waitForFinished(30000);
+    }
+
+  private:
+    QProcess process_;
+};
+
+QString storagePath(const WebEngineBrowserFactory& browsers, int pane) {
+    return QDir::cleanPath(browsers.profile(pane)->persistentStoragePath());
+}
+
+}  // namespace
+
+class TestPaneStorage : public QObject {
+    Q_OBJECT
+  private slots:
+    // The usual single launcher keeps pane1 and pane2; a second one running beside it gets
+    // pane3 and pane4; once the first has ended, the next launcher gets the first pair back.
+    void launchersStartedOneAfterTheOtherGetTheirOwnPairs() {
+        QTemporaryDir data;
+        auto first = std::make_unique<WebEngineBrowserFactory>(data.path());
+        QCOMPARE(first->storagePair(), 1);
+        QCOMPARE(storagePath(*first, 1), data.filePath(QStringLiteral("pane1/storage")));
+        QCOMPARE(storagePath(*first, 2), data.filePath(QStringLiteral("pane2/storage")));
+
+        {
+            WebEngineBrowserFactory second(data.path());
+            QCOMPARE(second.storagePair(), 2);
+            QCOMPARE(storagePath(second, 1), data.filePath(QStringLiteral("pane3/storage")));
+            QCOMPARE(storagePath(second, 2), data.filePath(QStringLiteral("pane4/storage")));
+            QCOMPARE(QDir::cleanPath(second.profile(2)->cachePath()),
+                     data.filePath(QStringLiteral("pane4/cache")));
+
+            OtherLauncher third(data.path());
+            QCOMPARE(third.pair(), 3);
+            third.end();
+        }
+
+        first.reset();
+        OtherLauncher next(data.path());
+        QCOMPARE(next.pair(), 1);
+        WebEngineBrowserFactory after(data.path());
+        QCOMPARE(after.storagePair(), 2);
+    }
+
+    // A launcher that dies leaves its lock file behind; the next start takes the pair over,
+    // while the pair of a launcher still running stays its own.
+    void pairOfALauncherThatDiedIsTakenOver() {
+        QTemporaryDir data;
+        OtherLauncher dying(data.path());
+        QCOMPARE(dying.pair(), 1);
+        OtherLauncher running(data.path());
+        QCOMPARE(running.pair(), 2);
+
+        dying.die();
+        QVERIFY(QFile::exists(data.filePath(QStringLiteral("pair1.lock"))));
+
+        const PaneStoragePair next(data.path());
+        QCOMPARE(next.number(), 1);
+        const PaneStoragePair another(data.path());
+        QCOMPARE(another.number(), 3);
+    }
+};
+
+QTEST_MAIN(TestPaneStorage)
+#include "test_pane_storage.moc"
