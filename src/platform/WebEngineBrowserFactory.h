@@ -18,6 +18,7 @@ class WebEngineBrowserFactory : public BrowserFactory {
     ~WebEngineBrowserFactory() override;
 
     Browser* createBrowser(int pane, QWidget* parent) override;
+    void clearHttpCache() override;
     QWebEngineProfile* profile(int pane) const;
 
   private:
