@@ -49,7 +49,7 @@ void WebEngineBrowser::setBodyZoom(double factor, std::function<void(bool applie
 QWebEngineView* WebEngineBrowser::createWindow(QWebEnginePage::WebWindowType) {
     // Also a new tab opens a window of its own, so the game stays in the pane.
     auto* popup = new WebPopupWindow(page()->profile(), this);
-    popup->showWithMainWindow();
+    popup->showWithOwner();
     return popup;
 }
 

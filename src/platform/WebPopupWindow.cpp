@@ -7,9 +7,9 @@
 namespace zarvok {
 
 WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
-    : QWebEngineView(opener), mainWindow_(opener->window()) {
-    // A window of its own, owned by the opener's window: the window manager keeps it over the
-    // main window and it is destroyed with the opener.
+    : QWebEngineView(opener), ownerWindow_(opener->window()) {
+    // A window of its own, owned by the opener's window: the window manager keeps it over that
+    // window, and it is destroyed with the opener.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     setPage(new QWebEnginePage(profile, this));
@@ -18,14 +18,20 @@ WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
     connect(page(), &QWebEnginePage::geometryChangeRequested, this,
             &WebPopupWindow::followGeometryRequest);
-    mainWindow_->installEventFilter(this);
+    ownerWindow_->installEventFilter(this);
 }
 
-void WebPopupWindow::showWithMainWindow() {
-    if (mainWindow_->isVisible())
+void WebPopupWindow::showWithOwner() {
+    if (ownerWindow_->isVisible())
         show();
     else
-        hiddenWithMainWindow_ = true;
+        hiddenWithOwner_ = true;
+}
+
+QWebEngineView* WebPopupWindow::createWindow(QWebEnginePage::WebWindowType) {
+    auto* popup = new WebPopupWindow(page()->profile(), this);
+    popup->showWithOwner();
+    return popup;
 }
 
 void WebPopupWindow::followGeometryRequest(const QRect& geometry) {
@@ -34,12 +40,12 @@ void WebPopupWindow::followGeometryRequest(const QRect& geometry) {
 }
 
 bool WebPopupWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == mainWindow_) {
+    if (watched == ownerWindow_) {
         if (event->type() == QEvent::Hide && isVisible()) {
-            hiddenWithMainWindow_ = true;
+            hiddenWithOwner_ = true;
             hide();
-        } else if (event->type() == QEvent::Show && hiddenWithMainWindow_) {
-            hiddenWithMainWindow_ = false;
+        } else if (event->type() == QEvent::Show && hiddenWithOwner_) {
+            hiddenWithOwner_ = false;
             show();
         }
     }

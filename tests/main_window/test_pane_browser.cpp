@@ -376,11 +376,18 @@ void TestPaneBrowser::noPageOutlivesItsProfileAtTheEnd() {
     {
         Fixture f(game.host());
         QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+        // A pop-up of each pane, and one that a pop-up opens.
+        QWidget* opener = nullptr;
         for (int pane : {1, 2}) {
             const QList<QWidget*> before = QApplication::topLevelWidgets();
             evaluate(f.view(pane), QStringLiteral("window.open('/play/shop.html', '_blank'); 0"));
-            QVERIFY(newPopUp(before));
+            QVERIFY((opener = newPopUp(before)));
         }
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        evaluate(opener, QStringLiteral("window.open('/play/shop.html', '_blank'); 0"));
+        QWebEngineView* nested = newPopUp(before);
+        QVERIFY(nested);
+        QCOMPARE(nested->page()->profile(), f.browsers.profile(2));
     }  // the launcher ends as main() ends it: the windows go first, then the profiles
     qInstallMessageHandler(previous);
     for (const QString& warning : engineWarnings)
