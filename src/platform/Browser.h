@@ -27,6 +27,8 @@ class BrowserFactory {
     // Creates the browser of game pane 1 or 2 as a hidden child of `parent`, which owns it.
     // Each pane browses with its own persistent session (cookies, storage, cache).
     virtual Browser* createBrowser(int pane, QWidget* parent) = 0;
+    // Empties the HTTP cache of both panes' sessions; cookies, logins and site storage stay.
+    virtual void clearHttpCache() = 0;
 };
 
 }  // namespace zarvok

@@ -14,6 +14,8 @@ class ProcessStarter {
     // current working directory and returns at once, true when the process was started. A
     // relative path is taken from the current working directory.
     virtual bool start(const QString& program, ShowState show) = 0;
+    // Whether the host has a command interpreter that runs batch files.
+    virtual bool runsBatchFiles() const = 0;
 };
 
 }  // namespace zarvok

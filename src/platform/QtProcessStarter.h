@@ -9,6 +9,7 @@ namespace zarvok {
 class QtProcessStarter : public ProcessStarter {
   public:
     bool start(const QString& program, ShowState show) override;
+    bool runsBatchFiles() const override;  // the host's part, beside startProgramFile
 
   private:
     // The host's part (win32/ or portable/): starts an existing program file, given by its

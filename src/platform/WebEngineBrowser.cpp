@@ -4,15 +4,31 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include "PageRecovery.h"
+#include "WebPopupWindow.h"
+
 namespace zarvok {
 
 WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent)
-    : QWebEngineView(parent) {
-    setPage(new QWebEnginePage(profile, this));
+    : QWebEngineView(parent),
+      profile_(profile),
+      recovery_(new PageRecovery(this, [this] { installFreshPage(); })) {
+    installFreshPage();
+}
+
+void WebEngineBrowser::installFreshPage() {
+    const QPointer<QWebEnginePage> old = page_;
+    page_ = new QWebEnginePage(profile_, this);
+    if (old) page_->setZoomFactor(old->zoomFactor());
+    setPage(page_);
+    recovery_->watch(page_);
+    // The view leaves a page it was given to its owner; a stuck page goes now, and with it
+    // the engine's hold on its render process.
+    delete old.data();
 }
 
 void WebEngineBrowser::navigate(const QUrl& url) {
-    load(url);
+    recovery_->navigate(url);
 }
 
 void WebEngineBrowser::setBodyZoom(double factor, std::function<void(bool applied)> done) {
@@ -30,17 +46,10 @@ void WebEngineBrowser::setBodyZoom(double factor, std::function<void(bool applie
     });
 }
 
-QWebEngineView* WebEngineBrowser::createWindow(QWebEnginePage::WebWindowType type) {
-    // Pop-ups of a game page stay in the pane's session, so the login is kept.
-    if (type == QWebEnginePage::WebBrowserTab || type == QWebEnginePage::WebBrowserBackgroundTab)
-        return this;
-    auto* popup = new QWebEngineView();
-    popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setPage(new QWebEnginePage(page()->profile(), popup));
-    popup->setWindowTitle(window()->windowTitle());
-    popup->resize(800, 600);
-    connect(popup->page(), &QWebEnginePage::windowCloseRequested, popup, &QWidget::close);
-    popup->show();
+QWebEngineView* WebEngineBrowser::createWindow(QWebEnginePage::WebWindowType) {
+    // Also a new tab opens a window of its own, so the game stays in the pane.
+    auto* popup = new WebPopupWindow(page()->profile(), this);
+    popup->showWithOwner();
     return popup;
 }
 

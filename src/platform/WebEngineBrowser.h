@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWebEngineView>
 
 #include "Browser.h"
@@ -7,6 +8,8 @@
 class QWebEngineProfile;
 
 namespace zarvok {
+
+class PageRecovery;
 
 // A game pane's browser: a QWebEngineView on the pane's own profile.
 class WebEngineBrowser : public QWebEngineView, public Browser {
@@ -20,6 +23,14 @@ class WebEngineBrowser : public QWebEngineView, public Browser {
 
   protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+
+  private:
+    // Gives the view a new page on the pane's profile in place of the current one.
+    void installFreshPage();
+
+    QWebEngineProfile* profile_;
+    PageRecovery* recovery_;
+    QPointer<QWebEnginePage> page_;  // the page this view made and owns
 };
 
 }  // namespace zarvok

@@ -34,4 +34,9 @@ Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
     return browser;
 }
 
+void WebEngineBrowserFactory::clearHttpCache() {
+    // The engine empties the cache in the background; pages that are loading carry on.
+    for (const auto& profile : profiles_) profile->clearHttpCache();
+}
+
 }  // namespace zarvok

@@ -20,6 +20,7 @@ class WebEngineBrowserFactory : public BrowserFactory {
     ~WebEngineBrowserFactory() override;
 
     Browser* createBrowser(int pane, QWidget* parent) override;
+    void clearHttpCache() override;
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
 

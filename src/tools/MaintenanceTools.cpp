@@ -27,7 +27,12 @@ QString snapShotProgramName() {
 }  // namespace
 
 void MaintenanceTools::CleanIECache(QWidget* owner) {
-    if (!startFromLauncherFolder(owner, ieCacheBatchName(),
+    // The panes keep their cache in their own sessions, which no batch file reaches.
+    context_.platform.browsers.clearHttpCache();
+    // The delivered batch file clears the host browser's cache where a command interpreter
+    // can run it.
+    if (context_.platform.processes.runsBatchFiles() &&
+        !startFromLauncherFolder(owner, ieCacheBatchName(),
                                  "找不到IE缓存清理程序，请检查登陆器目录中的%1。",
                                  "无法启动IE缓存清理程序%1，IE缓存没有清理。")) {
         return;

@@ -7,14 +7,15 @@ namespace zarvok {
 
 struct FormContext;
 
-// The one-click maintenance tools. Each starts a separate process and returns at once; any
-// window may call them.
+// The one-click maintenance tools. Each returns at once without waiting for the work it
+// starts; any window may call them.
 class MaintenanceTools {
   public:
     explicit MaintenanceTools(FormContext& context) : context_(context) {}
 
-    // Starts the delivered cache-cleaning batch file of the launcher folder, minimized, and
-    // then says that the cache is cleared; a warning instead when it cannot be started.
+    // Empties both panes' HTTP caches and, where the host runs batch files, starts the
+    // delivered cache-cleaning batch file of the launcher folder, minimized; then says that
+    // the cache is cleared, or warns instead when the batch file cannot be started.
     void CleanIECache(QWidget* owner);
     // Writes xtql.bat into the current working directory and starts it in a normal console.
     // Every step that fails is skipped without a word.

@@ -1,12 +1,18 @@
 // The game panes on the real web engine, against a play page served on loopback.
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QPointer>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
+#include <memory>
+#include <optional>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 #include "FakePlatform.h"
 #include "Form1Driver.h"
@@ -30,17 +36,34 @@ const QByteArray kPlayPage =
 const QByteArray kBodylessPage =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'></svg>";
 
+const QString kNoAnswer = QStringLiteral("<no answer>");
+
 // Runs a script in the page and waits for its answer.
-QVariant evaluate(QWidget* browser, const QString& script) {
+QVariant evaluate(QWidget* browser, const QString& script, int waitMs = 20000) {
     auto* view = qobject_cast<QWebEngineView*>(browser);
-    QVariant answer;
-    bool done = false;
-    view->page()->runJavaScript(script, [&](const QVariant& v) {
-        answer = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 20000)) return QStringLiteral("<no answer>");
-    return answer;
+    QPointer<QWebEnginePage> page = view->page();
+    auto answer = std::make_shared<std::optional<QVariant>>();
+    page->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
+    if (!QTest::qWaitFor([&] { return answer->has_value(); }, waitMs)) return kNoAnswer;
+    return **answer;
+}
+
+// Runs a script whose value is a promise and waits until it settles: its value as text, or
+// "rejected".
+QString settle(QWidget* browser, const QString& promise) {
+    evaluate(browser, QStringLiteral("window.settled = undefined; Promise.resolve(%1).then("
+                                     "v => window.settled = String(v), "
+                                     "() => window.settled = 'rejected'); 0")
+                          .arg(promise));
+    QString value;
+    (void)QTest::qWaitFor(
+        [&] {
+            const QVariant v = evaluate(browser, QStringLiteral("window.settled"), 2000);
+            if (v.isValid() && v != QVariant(kNoAnswer)) value = v.toString();
+            return !value.isEmpty();
+        },
+        20000);
+    return value;
 }
 
 QString bodyZoom(QWidget* browser) {
@@ -56,6 +79,16 @@ class GameHost {
         server_.route("/play/play.html", [this] {
             ++requests;
             return QHttpServerResponse(type_, page_);
+        });
+        // A picture of the game that the browser may keep in its cache for an hour.
+        server_.route("/play/picture.js", [] {
+            QHttpServerResponse response("text/javascript", "var picture = 1;");
+            response.setHeader("Cache-Control", "max-age=3600");
+            return response;
+        });
+        server_.route("/play/shop.html", [] {
+            return QHttpServerResponse(
+                "text/html", "<!DOCTYPE html><html><head><title>shop</title></head></html>");
         });
         port_ = server_.listen(QHostAddress::LocalHost);
     }
@@ -87,7 +120,7 @@ struct Fixture {
     // The play page (not the empty page a view starts with) has finished loading.
     bool loaded(int pane) {
         const QString state =
-            evaluate(view(pane), QStringLiteral("location.href + ' ' + document.readyState"))
+            evaluate(view(pane), QStringLiteral("location.href + ' ' + document.readyState"), 3000)
                 .toString();
         return state == launcher.config().playPageUrl().toString() + QStringLiteral(" complete");
     }
@@ -120,7 +153,13 @@ class TestPaneBrowser : public QObject {
     void refreshShowsNormalSizeAndCloseStartsOver();
     void bodylessDocumentGivesTheZoomMessage();
     void panesKeepSeparateCookies();
-    void popupsStayInThePaneSession();
+    void cacheCleanerEmptiesTheCacheAndKeepsTheLogin();
+    void newWindowsOpenAsPopUpsInThePaneSession_data();
+    void newWindowsOpenAsPopUpsInThePaneSession();
+    void noPageOutlivesItsProfileAtTheEnd();
+    void crashedPageComesBackByItself();
+    void stuckPageIsRecovered_data();
+    void stuckPageIsRecovered();
     void failedLoadRecoversWithRefresh();
     void unusableHostShowsTheErrorPage();
     void sessionsSurviveTheLauncherEnding();
@@ -210,26 +249,212 @@ void TestPaneBrowser::panesKeepSeparateCookies() {
     QCOMPARE(evaluate(f.view(2), QStringLiteral("document.cookie")).toString(), QString());
 }
 
-void TestPaneBrowser::popupsStayInThePaneSession() {
+void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
     GameHost game(kPlayPage);
     Fixture f(game.host());
-    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
-    evaluate(f.view(1), QStringLiteral("document.cookie = 'account=first; max-age=3600'"));
-    const QList<QWidget*> before = QApplication::topLevelWidgets();
-    evaluate(f.view(1),
-             QStringLiteral("window.open('/play/play.html', 'shop', 'width=320,height=240'); 1"));
+    f.fake.processes.batchFiles = false;  // a host without a command interpreter
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    const QString cached = QStringLiteral(
+        "fetch('/play/picture.js', {cache: 'only-if-cached', mode: 'same-origin'})"
+        ".then(r => r.status)");
+    for (int pane : {1, 2}) {
+        evaluate(f.view(pane), QStringLiteral("document.cookie = 'login=kept; max-age=3600';"
+                                              "localStorage.setItem('save', 'kept'); 0"));
+        QCOMPARE(settle(f.view(pane), QStringLiteral("fetch('/play/picture.js')"
+                                                     ".then(r => r.text())")),
+                 QStringLiteral("var picture = 1;"));
+        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), QStringLiteral("200"), 20000);
+    }
+
+    f.form->Command8->click();  // 清理IE缓存
+    QCOMPARE(f.fake.messages.texts(), QStringList{QStringLiteral("IE缓存清理完毕")});
+    QVERIFY(f.fake.processes.started.empty());
+    for (int pane : {1, 2}) {
+        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), QStringLiteral("rejected"), 20000);
+        // The engine reopens the session's cookie store after the cache is emptied; the
+        // cookie comes back from it.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(f.view(pane), QStringLiteral("document.cookie")).toString(),
+            QStringLiteral("login=kept"), 20000);
+        QCOMPARE(evaluate(f.view(pane), QStringLiteral("localStorage.getItem('save')")).toString(),
+                 QStringLiteral("kept"));
+    }
+}
+
+namespace {
+// The one top-level web view that is not among `before`, once there is one.
+QWebEngineView* newPopUp(const QList<QWidget*>& before) {
     QWebEngineView* popup = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    (void)QTest::qWaitFor(
         [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (!before.contains(w) && (popup = qobject_cast<QWebEngineView*>(w))) return true;
             return false;
-        }(),
+        },
         20000);
+    return popup;
+}
+}  // namespace
+
+void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QSize>("size");  // asked for by the page; empty: none
+    // Only windows a script opened may be resized by a script.
+    QTest::addColumn<bool>("resizable");
+    QTest::newRow("link with target=_blank")
+        << QStringLiteral(
+               "var a = document.createElement('a'); a.href = '/play/shop.html';"
+               "a.target = '_blank'; document.body.appendChild(a); a.click(); 0")
+        << QSize() << false;
+    QTest::newRow("window.open as a new tab")
+        << QStringLiteral("window.open('/play/shop.html', '_blank'); 0") << QSize() << true;
+    QTest::newRow("window.open with a size")
+        << QStringLiteral("window.open('/play/shop.html', 'shop', 'width=320,height=240'); 0")
+        << QSize(320, 240) << true;
+}
+
+void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession() {
+    QFETCH(QString, opener);
+    QFETCH(QSize, size);
+    QFETCH(bool, resizable);
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    f.open(1);
+    evaluate(f.view(1), QStringLiteral("document.cookie = 'account=first; max-age=3600';"
+                                       "window.game = 'running'; 0"));
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    evaluate(f.view(1), opener);
+    QPointer<QWebEngineView> popup = newPopUp(before);
+    QVERIFY(popup);
+
+    // The game stays as it was in the pane.
+    QVERIFY(f.loaded(1));
+    QCOMPARE(evaluate(f.view(1), QStringLiteral("window.game")).toString(),
+             QStringLiteral("running"));
+    QCOMPARE(game.requests, 2);
+
+    // The pop-up browses in the pane's session, under its page's own title, over the main
+    // window.
     QCOMPARE(popup->page()->profile(), f.browsers.profile(1));
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(popup, QStringLiteral("document.cookie")).toString(),
                               QStringLiteral("account=first"), 20000);
-    popup->close();
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("shop"), 20000);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->window(), popup.data());
+    QCOMPARE(popup->parentWidget()->window(), f.form);
+    if (size.isValid()) QTRY_COMPARE_WITH_TIMEOUT(popup->size(), size, 20000);
+
+    // It goes and comes back with the main window.
+    f.form->hide();
+    QVERIFY(!popup->isVisible());
+    f.form->show();
+    QVERIFY(popup->isVisible());
+
+    // It follows the page's requests to resize and to close.
+    if (resizable) {
+        evaluate(popup, QStringLiteral("window.resizeTo(400, 300); 0"));
+        QTRY_COMPARE_WITH_TIMEOUT(popup->size(), QSize(400, 300), 20000);
+    }
+    evaluate(popup, QStringLiteral("window.close(); 0"));
+    QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 20000);
+}
+
+namespace {
+QStringList engineWarnings;
+void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type == QtWarningMsg) engineWarnings << text;
+}
+}  // namespace
+
+void TestPaneBrowser::noPageOutlivesItsProfileAtTheEnd() {
+    GameHost game(kPlayPage);
+    engineWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    {
+        Fixture f(game.host());
+        QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+        // A pop-up of each pane, and one that a pop-up opens.
+        QWidget* opener = nullptr;
+        for (int pane : {1, 2}) {
+            const QList<QWidget*> before = QApplication::topLevelWidgets();
+            evaluate(f.view(pane), QStringLiteral("window.open('/play/shop.html', '_blank'); 0"));
+            QVERIFY((opener = newPopUp(before)));
+        }
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        evaluate(opener, QStringLiteral("window.open('/play/shop.html', '_blank'); 0"));
+        QWebEngineView* nested = newPopUp(before);
+        QVERIFY(nested);
+        QCOMPARE(nested->page()->profile(), f.browsers.profile(2));
+    }  // the launcher ends as main() ends it: the windows go first, then the profiles
+    qInstallMessageHandler(previous);
+    for (const QString& warning : engineWarnings)
+        QVERIFY2(!warning.contains(QLatin1String("still not deleted")), qPrintable(warning));
+}
+
+void TestPaneBrowser::crashedPageComesBackByItself() {
+#ifndef Q_OS_UNIX
+    QSKIP("ends the render process with a signal");
+#else
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    auto page = [&](int pane) { return qobject_cast<QWebEngineView*>(f.view(pane))->page(); };
+    const qint64 otherPane = page(2)->renderProcessPid();
+
+    QVERIFY(::kill(pid_t(page(1)->renderProcessPid()), SIGKILL) == 0);
+    QTRY_COMPARE_WITH_TIMEOUT(game.requests, 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(page(2)->renderProcessPid(), otherPane);
+    QVERIFY(f.loaded(2));
+
+    // Ended again right away, the pane is left on the error page until "刷新".
+    QSignalSpy ended(page(1), &QWebEnginePage::renderProcessTerminated);
+    QVERIFY(::kill(pid_t(page(1)->renderProcessPid()), SIGKILL) == 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
+    QTest::qWait(500);
+    QCOMPARE(game.requests, 3);
+    f.form->Command4->click();  // 刷新
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(game.requests, 4);
+    QVERIFY(f.fake.messages.shown.empty());
+#endif
+}
+
+void TestPaneBrowser::stuckPageIsRecovered_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("刷新") << QStringLiteral("Command4") << QStringList();
+    // The stuck page never took the zoom of the close; the fresh page shows at normal size.
+    QTest::newRow("关闭玩家1") << QStringLiteral("Command3")
+                               << QStringList{
+                                      QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")};
+}
+
+void TestPaneBrowser::stuckPageIsRecovered() {
+    QFETCH(QString, button);
+    QFETCH(QStringList, messages);
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    f.open(1);
+    auto* view = qobject_cast<QWebEngineView*>(f.view(1));
+    evaluate(view, QStringLiteral("document.cookie = 'login=kept; max-age=3600';"
+                                  "setTimeout(() => { while (true) {} }, 1000); 0"));
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("1"), 500), QVariant(kNoAnswer), 20000);
+    const qint64 stuck = view->page()->renderProcessPid();
+
+    f.form->findChild<QPushButton*>(button)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(view->page()->profile(), f.browsers.profile(1));
+    QCOMPARE(evaluate(view, QStringLiteral("document.cookie")).toString(),
+             QStringLiteral("login=kept"));
+#ifdef Q_OS_UNIX
+    // The engine ends the stuck process.
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(stuck), 0) != 0, 20000);
+#endif
+    QCOMPARE(f.fake.messages.texts(), messages);
 }
 
 void TestPaneBrowser::failedLoadRecoversWithRefresh() {

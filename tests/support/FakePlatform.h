@@ -45,8 +45,10 @@ class FakeBrowser : public QWidget, public Browser {
 class FakeBrowserFactory : public BrowserFactory {
   public:
     Browser* createBrowser(int pane, QWidget* parent) override;
+    void clearHttpCache() override { ++cacheClears; }
     FakeBrowser* browser(int pane) const { return browsers[pane == 2 ? 1 : 0]; }
     FakeBrowser* browsers[2] = {nullptr, nullptr};
+    int cacheClears = 0;
 };
 
 struct ShownMessage {
@@ -84,8 +86,10 @@ class FakeProcessStarter : public ProcessStarter {
         started.push_back({program, show});
         return succeeds;
     }
+    bool runsBatchFiles() const override { return batchFiles; }
     std::vector<StartedProgram> started;
     bool succeeds = true;
+    bool batchFiles = true;  // a host with a command interpreter
 };
 
 class FakeMailTransport : public MailTransport {

@@ -138,6 +138,7 @@ class TestTools : public QObject {
     // The two launcher-folder tools: what is started and what the user is told.
     void launcherFolderTools_data() {
         QTest::addColumn<QString>("tool");
+        QTest::addColumn<bool>("interpreter");  // the host runs batch files
         QTest::addColumn<bool>("present");
         QTest::addColumn<bool>("starts");
         QTest::addColumn<QString>("program");
@@ -147,25 +148,34 @@ class TestTools : public QObject {
 
         const int info = int(MessageIcon::Information);
         const int warning = int(MessageIcon::Warning);
-        QTest::newRow("cache cleaned") << "cache" << true << true << kIECacheBatch << true << info
-                                       << QStringLiteral("IE缓存清理完毕");
+        QTest::newRow("cache cleaned") << "cache" << true << true << true << kIECacheBatch << true
+                                       << info << QStringLiteral("IE缓存清理完毕");
         QTest::newRow("cache batch missing")
-            << "cache" << false << true << kIECacheBatch << false << warning
+            << "cache" << true << false << true << kIECacheBatch << false << warning
             << QStringLiteral("找不到IE缓存清理程序，请检查登陆器目录中的IE缓存清理.bat。");
         QTest::newRow("cache batch does not start")
-            << "cache" << true << false << kIECacheBatch << true << warning
+            << "cache" << true << true << false << kIECacheBatch << true << warning
             << QStringLiteral("无法启动IE缓存清理程序IE缓存清理.bat，IE缓存没有清理。");
+        // Without a command interpreter only the panes' caches are cleared, without a word
+        // about the batch file.
+        QTest::newRow("cache, host without batch files")
+            << "cache" << false << true << true << kIECacheBatch << false << info
+            << QStringLiteral("IE缓存清理完毕");
+        QTest::newRow("cache, host without batch files, batch missing")
+            << "cache" << false << false << true << kIECacheBatch << false << info
+            << QStringLiteral("IE缓存清理完毕");
         QTest::newRow("screenshot")
-            << "snapshot" << true << true << kSnapShot << true << -1 << QString();
+            << "snapshot" << true << true << true << kSnapShot << true << -1 << QString();
         QTest::newRow("screenshot missing")
-            << "snapshot" << false << true << kSnapShot << false << warning
+            << "snapshot" << true << false << true << kSnapShot << false << warning
             << QStringLiteral("找不到截图程序%1，请检查登陆器目录。").arg(kSnapShot);
         QTest::newRow("screenshot does not start")
-            << "snapshot" << true << false << kSnapShot << true << warning
+            << "snapshot" << true << true << false << kSnapShot << true << warning
             << QStringLiteral("无法启动截图程序%1，请检查登陆器目录。").arg(kSnapShot);
     }
     void launcherFolderTools() {
         QFETCH(QString, tool);
+        QFETCH(bool, interpreter);
         QFETCH(bool, present);
         QFETCH(bool, starts);
         QFETCH(QString, program);
@@ -176,6 +186,7 @@ class TestTools : public QObject {
         LauncherFolder folder(present);
         TestLauncher t(folder.dir.path());
         t.fake.processes.succeeds = starts;
+        t.fake.processes.batchFiles = interpreter;
         MaintenanceTools tools(t.launcher.context());
         QWidget owner;
         if (tool == QLatin1String("cache"))
@@ -183,6 +194,8 @@ class TestTools : public QObject {
         else
             tools.StartSnapShot(&owner);
 
+        // The panes' own caches are emptied by the cache cleaner whatever the batch file does.
+        QCOMPARE(t.fake.browsers.cacheClears, tool == QLatin1String("cache") ? 1 : 0);
         if (started) {
             QCOMPARE(t.fake.processes.started.size(), size_t(1));
             QCOMPARE(t.fake.processes.started[0].program,

@@ -13,4 +13,8 @@ bool QtProcessStarter::startProgramFile(const QString& path, bool batchFile, Sho
     return QProcess::startDetached(path, {}, QDir::currentPath());
 }
 
+bool QtProcessStarter::runsBatchFiles() const {
+    return false;
+}
+
 }  // namespace zarvok

@@ -34,4 +34,8 @@ bool QtProcessStarter::startProgramFile(const QString& path, bool batchFile, Sho
     return process.startDetached();
 }
 
+bool QtProcessStarter::runsBatchFiles() const {
+    return true;
+}
+
 }  // namespace zarvok

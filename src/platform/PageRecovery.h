@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <QWebEnginePage>
+#include <functional>
+
+class QWebEngineView;
+
+namespace zarvok {
+
+// Brings a pane's page back when its render process ends or stops answering.
+// - Ended abnormally (crash, out of memory, killed): the last address is loaded again by
+//   itself; ended again within a short time, the page stays on the engine's error page, from
+//   where a navigation recovers it.
+// - Stuck in a script: a navigation first asks the page for an answer; without one within a
+//   few seconds the page is replaced by a fresh one in the same session (the engine then ends
+//   the stuck process), which loads the address.
+class PageRecovery : public QObject {
+    Q_OBJECT
+  public:
+    // `replacePage` puts a fresh page, on the same profile, into the view.
+    PageRecovery(QWebEngineView* view, std::function<void()> replacePage);
+
+    // Watches a page the view has just been given.
+    void watch(QWebEnginePage* page);
+    // Loads the address once the page has answered, or in a fresh page when it does not.
+    void navigate(const QUrl& url);
+
+    static constexpr int kAnswerMs = 4000;        // "a few seconds"
+    static constexpr int kRepeatedEndMs = 30000;  // an end this soon after the last is repeated
+
+  private:
+    void load();
+    void renderProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status);
+    void pageDidNotAnswer();
+
+    QWebEngineView* view_;
+    std::function<void()> replacePage_;
+    QUrl address_;
+    QTimer answerTimer_;
+    int probe_ = 0;  // the request whose answer is awaited; older answers are stale
+    QElapsedTimer lastEnd_;
+};
+
+}  // namespace zarvok
