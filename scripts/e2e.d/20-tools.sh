@@ -1,0 +1,16 @@
+# The maintenance tools and the dialogs.
+# 清理IE缓存: the panes' caches are emptied; this host runs no batch file, so only the
+# completion message shows.
+xdotool mousemove $((wx + 240)) $((wy + 32)) click 1; sleep 1
+shot 06-ie-cache-message
+xdotool key Return; sleep 0.3
+
+# 截图（&B）: the screenshot program covers the screen; Esc leaves it without a shot.
+xdotool mousemove $((wx + 768)) $((wy + 32)) click 1; sleep 2
+xdotool mousemove 300 200 mousedown 1 mousemove 500 350 mousemove 700 450 mouseup 1; sleep 0.5
+shot 07-snapshot-picking
+xdotool key Escape; sleep 0.5
+
+if [ -x "$PWD/build/tests/zarvok-dialog-screens" ]; then
+  "$PWD/build/tests/zarvok-dialog-screens" "$out" >/dev/null 2>&1 && echo "e2e: dialog screenshots in $out"
+fi
