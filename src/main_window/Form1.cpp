@@ -11,6 +11,7 @@
 
 #include "Form1Layout.h"
 #include "GamePane.h"
+#include "app/FirstFrame.h"
 #include "app/WindowLook.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
@@ -222,8 +223,12 @@ void Form1::Form_Load() {
     WindowEffects& effects = platform().windowEffects;
     effects.setLayered(this, true);
     effects.setLayeredAlpha(this, 0);
-    panes_[0]->startLoading();
-    panes_[1]->startLoading();
+    // Both panes load the play page unseen during the fade-in. Starting the browser engine
+    // takes a good part of a second, so they start once the first frame is on screen.
+    afterFirstFrame(this, [this] {
+        panes_[0]->startLoading();
+        panes_[1]->startLoading();
+    });
     effects.addDropShadow(this);
     platform().skin.SkinH_AttachEx(context().launcherFile(QStringLiteral("skin.she")), QString());
 

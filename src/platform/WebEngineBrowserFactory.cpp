@@ -4,32 +4,33 @@
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 
-#include "WebEngineBrowser.h"
+#include "PaneBrowser.h"
 
 namespace zarvok {
 
-WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder) {
-    const QString base = dataFolder.isEmpty()
-                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                             : dataFolder;
-    for (int i = 0; i < 2; ++i) {
-        const QString name = QStringLiteral("pane%1").arg(i + 1);
-        auto profile = std::make_unique<QWebEngineProfile>(name);
-        profile->setPersistentStoragePath(QDir(base).filePath(name + QStringLiteral("/storage")));
-        profile->setCachePath(QDir(base).filePath(name + QStringLiteral("/cache")));
-        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-        profiles_[i] = std::move(profile);
-    }
-}
+WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
+    : base_(dataFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                                 : dataFolder) {}
 
 WebEngineBrowserFactory::~WebEngineBrowserFactory() = default;
 
+// A profile starts the browser engine, which takes a good part of a second on the user
+// interface thread; it is made when a pane first needs it, after the window is on screen.
 QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
-    return profiles_[pane == 2 ? 1 : 0].get();
+    const int i = pane == 2 ? 1 : 0;
+    if (!profiles_[i]) {
+        const QString name = QStringLiteral("pane%1").arg(i + 1);
+        auto profile = std::make_unique<QWebEngineProfile>(name);
+        profile->setPersistentStoragePath(QDir(base_).filePath(name + QStringLiteral("/storage")));
+        profile->setCachePath(QDir(base_).filePath(name + QStringLiteral("/cache")));
+        profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        profiles_[i] = std::move(profile);
+    }
+    return profiles_[i].get();
 }
 
 Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
-    auto* browser = new WebEngineBrowser(profile(pane), parent);
+    auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, parent);
     browser->hide();
     return browser;
 }

@@ -21,7 +21,8 @@ class WebEngineBrowserFactory : public BrowserFactory {
     QWebEngineProfile* profile(int pane) const;
 
   private:
-    std::unique_ptr<QWebEngineProfile> profiles_[2];
+    QString base_;
+    mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
 };
 
 }  // namespace zarvok
