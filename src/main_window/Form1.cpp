@@ -228,6 +228,7 @@ void Form1::Form_Load() {
     afterFirstFrame(this, [this] {
         panes_[0]->startLoading();
         panes_[1]->startLoading();
+        if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
     });
     effects.addDropShadow(this);
     platform().skin.SkinH_AttachEx(context().launcherFile(QStringLiteral("skin.she")), QString());
@@ -262,6 +263,9 @@ void Form1::showEvent(QShowEvent* event) {
     Form::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // The fade-in runs from the first frame, after the panes have started: its ticks wait
+        // for both, so its steps come evenly.
+        if (FadeStep > 0) Timer1->stop();
         lastActiveWindow_ = windowHandle();
         Form_Activate();
     }

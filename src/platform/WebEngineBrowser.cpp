@@ -39,8 +39,11 @@ void WebEngineBrowser::setPageZoom(double factor, std::function<void(bool applie
 
 // Hiding the view (its window hidden or minimised) would tell the engine the page is hidden,
 // and the engine then slows the game's timers and reports it "hidden". The page is kept
-// visible; the engine only draws it less often while nothing of it is on screen.
+// visible, so its timers run at their rate; while nothing of it is on screen the engine
+// draws no frames.
 void WebEngineBrowser::hideEvent(QHideEvent* event) {
+    // Not QWebEngineView's own step, which tells the page it is hidden: even when made
+    // visible again at once, the page has seen a change to "hidden".
     QWidget::hideEvent(event);
     if (!page()->isVisible()) page()->setVisible(true);
 }

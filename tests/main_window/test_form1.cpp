@@ -205,7 +205,7 @@ void TestForm1::fadeInShowsTenToTwoHundredFiftyThenLeavesLayering() {
 void TestForm1::closeRequestFadesOutAndEnds() {
     TestLauncher t;
     Form1& form = t.forms().get<Form1>();
-    form.show();
+    QVERIFY(showFirstFrame(form));
     tick(form, 50);
     t.fake.windowEffects.calls.clear();
 
@@ -282,7 +282,7 @@ void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
              int(StyleSheetSkinEngine::Unreadable));
 
     Form1& form = launcher.forms().get<Form1>();
-    form.show();
+    QVERIFY(showFirstFrame(form));
     tick(form, 50);
     QCOMPARE(qApp->styleSheet(), QString());
     QCOMPARE(alphaCalls(fake.windowEffects), expectedFadeIn());

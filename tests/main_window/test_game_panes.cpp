@@ -57,7 +57,7 @@ QPoint handleCentre(Slider* slider) {
 
 struct Fixture {
     Fixture() : form(t.forms().get<Form1>()) {
-        form.show();
+        QVERIFY(showFirstFrame(form));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         tick(form, 50);
         // The panes start loading once the first frame is on screen.

@@ -97,7 +97,7 @@ struct Fixture {
           launcher(platform, writeIni(host)) {
         launcher.context().endLauncher = [] {};
         form = &launcher.forms().get<Form1>();
-        form->show();
+        QVERIFY(showFirstFrame(*form));
         tick(*form, 50);
     }
     ~Fixture() { launcher.forms().destroyAll(); }
@@ -216,10 +216,16 @@ void TestPaneBrowser::clicksLandWhereTheZoomedCanvasIsDrawn() {
 
     // The 100 x 100 canvas stands at (40, 30) of the page; its centre is drawn there, zoomed.
     const QPoint centre(qRound(90 * zoom), qRound(80 * zoom));
-    QTest::mouseClick(f.view(1)->focusProxy(), Qt::LeftButton, {}, centre);
+    // A click that arrives while the engine is still laying out the zoom may be lost; the
+    // click is given again until the page has read one.
     QVariantList hit;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (hit = evaluate(f.view(1), QStringLiteral("hit")).toList()).size() == 2, 20000);
+    for (int attempt = 0; attempt < 20 && hit.size() != 2; ++attempt) {
+        QTest::mouseClick(f.view(1)->focusProxy(), Qt::LeftButton, {}, centre);
+        (void)QTest::qWaitFor(
+            [&] { return (hit = evaluate(f.view(1), QStringLiteral("hit")).toList()).size() == 2; },
+            1000);
+    }
+    QCOMPARE(hit.size(), 2);
     QVERIFY2(std::abs(hit[0].toDouble() - 50) <= 2 && std::abs(hit[1].toDouble() - 50) <= 2,
              qPrintable(
                  QStringLiteral("read as (%1, %2)").arg(hit[0].toDouble()).arg(hit[1].toDouble())));
