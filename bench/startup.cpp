@@ -119,9 +119,11 @@ void ask(QWebEngineView* view, const QString& script, std::function<void(const Q
 // The fade-in's steps as they happen: the longest gap between two and the whole fade.
 class FadeWatch : public QObject {
   public:
-    explicit FadeWatch(Form1& form) : form_(form) {
-        connect(form.Timer1, &QTimer::timeout, this, [this] {
-            if (steps_.size() < 50) steps_.push_back(nowNs());
+    FadeWatch(Form1& form, const qint64& firstFrame) : form_(form) {
+        connect(form.Timer1, &QTimer::timeout, this, [this, &firstFrame] {
+            if (steps_.size() == 50) return;
+            steps_.push_back(nowNs());
+            if (steps_.size() == 50 || !form_.Timer1->isActive()) report(firstFrame);
         });
     }
     void report(qint64 firstFrame) const {
@@ -264,7 +266,7 @@ int runLauncher() {
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
     FirstFrame frame(&form);
-    FadeWatch fade(form);
+    FadeWatch fade(form, frame.at);
     form.show();
     QWebEngineView *view1 = nullptr, *view2 = nullptr;
     int loaded = 0;
@@ -272,7 +274,6 @@ int runLauncher() {
         if (++loaded != 2) return;
         report("first-frame-at", frame.at / 1e6);
         report("loaded-at", nowNs() / 1e6);
-        fade.report(frame.at);
         measureRunning(form, view1, view2, [&] {
             measureZoomOneAtATime(form, view1, [&] {
                 form.pane(1).open();
