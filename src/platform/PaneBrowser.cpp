@@ -1,6 +1,7 @@
 #include "PaneBrowser.h"
 
 #include <QEvent>
+#include <QRegion>
 #include <QTimer>
 
 #include "WebEngineBrowser.h"
@@ -44,7 +45,7 @@ WebEngineBrowser* PaneBrowser::startView() {
 
 // The view covers the control's place on the window. While the control is visible the view
 // lies in front of everything there; otherwise it lies behind all the window's controls,
-// still shown, so the engine keeps drawing the page and running its timers.
+// masked but still shown, so the engine keeps drawing the page and running its timers.
 void PaneBrowser::followControl() {
     if (!view_) return;
     QWidget* host = window();
@@ -54,10 +55,15 @@ void PaneBrowser::followControl() {
         view_->show();
     }
     view_->setGeometry(QRect(mapTo(host, QPoint(0, 0)), size()));
-    if (isVisible())
+    if (isVisible()) {
+        view_->clearMask();
         view_->raise();
-    else
+    } else {
+        // The artwork in front does not cover all of the control's place; a mask of one
+        // pixel, in the corner the artwork covers, hides the rest without hiding the view.
+        view_->setMask(QRegion(0, 0, 1, 1));
         view_->lower();
+    }
 }
 
 bool PaneBrowser::event(QEvent* event) {
