@@ -16,7 +16,14 @@ open_floating_menu() {
 
 # 悬浮模式 (Command10 at 808,24 57x17 in the window).
 xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
-fwin=$(xdotool search --sync --onlyvisible --name 'Zarvok悬浮窗口' | head -n1)
+# (A search can fail while another window goes away: ask again.)
+fwin=
+for _ in $(seq 50); do
+  fwin=$(xdotool search --onlyvisible --name 'Zarvok悬浮窗口' 2>/dev/null | head -n1) || true
+  [ -n "$fwin" ] && break
+  sleep 0.1
+done
+[ -n "$fwin" ] || echo "e2e: no floating window after 悬浮模式" >&2
 sleep 0.5
 locate_floating
 main_shown && echo "e2e: floating mode left the main window shown" >&2
@@ -41,14 +48,22 @@ open_floating_menu
 read -r mx my < <(xdotool getmouselocation --shell | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
 xdotool mousemove $((mx + 40)) $((my + 12)); sleep 1  # onto 小工具: its submenu opens
 shot 52-floating-menu-tools
-# 返回主界面: out of the submenu, down past the separator.
-xdotool key Escape Down Return; sleep 0.8
+# 清理IE缓存 from the submenu: the message stands by the floating window, which stays.
+xdotool key Escape Escape; sleep 0.3
+open_floating_menu
+xdotool key Down Right Down Return; sleep 1
+shot 53-floating-ie-cache-message
+xdotool key Return; sleep 0.5
+floating_shown && ! main_shown && echo "e2e: 清理IE缓存 kept floating mode"
+open_floating_menu
+# 返回主界面: down past the separator.
+xdotool key Down Down Return; sleep 0.8
 if main_shown && ! floating_shown; then
   echo "e2e: 返回主界面 brought the main window back"
 else
   echo "e2e: 返回主界面 did not bring the main window back" >&2
 fi
-shot 53-back-to-main
+shot 54-back-to-main
 
 # Floating mode again: the window comes back where it was left.
 left_x=$fx; left_y=$fy
@@ -67,8 +82,14 @@ xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)); sleep 0.2
 centre_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
 xdotool mousemove $((fx + 1)) $((fy + 1)); sleep 0.2  # a corner pixel with alpha 0
 corner_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
-echo "e2e: window under the pointer: middle $centre_win (floating $fwin), alpha-0 corner $corner_win"
-shot 54-floating-over-window
+xdotool mousemove $((fx - 100)) $((fy + 60)); sleep 0.2  # on the message window only
+below_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
+if [ "$corner_win" = "$below_win" ] && [ "$centre_win" != "$below_win" ]; then
+  echo "e2e: a press on an alpha-0 corner reaches the window below; the middle is the floating window"
+else
+  echo "e2e: under the pointer: middle $centre_win, alpha-0 corner $corner_win, window below $below_win" >&2
+fi
+shot 55-floating-over-window
 kill "$xmsg" 2>/dev/null || true; wait "$xmsg" 2>/dev/null || true
 sleep 0.3
 
@@ -88,7 +109,7 @@ tray_after=$(tray_width || echo 0)
 if ! main_shown && [ "${tray_after:-0}" -gt "${tray_before:-0}" ]; then
   read -r tx ty tw th < <(xdotool getwindowgeometry --shell "$tray_win" |
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
-  shot 55-hidden-to-tray
+  shot 56-hidden-to-tray
   xdotool mousemove $((tx + tw / 2)) $((ty + th / 2)) click --repeat 2 --delay 80 1
   wait_for main_shown && echo "e2e: tray icon double-click brought the main window back"
 elif main_shown; then
@@ -98,5 +119,5 @@ else
 fi
 wait_for main_shown || echo "e2e: the main window is not back" >&2
 sleep 0.5
-shot 56-main-again
+shot 57-main-again
 locate_main
