@@ -96,7 +96,7 @@ sleep 0.3
 # 不显示悬浮窗口: into the notification area, back by a double-click on the tray icon.
 tray_width() {
   local t
-  t=$(xdotool search --classname trayer 2>/dev/null | head -n1) || return 1
+  t=$(xdotool search --onlyvisible --class trayer 2>/dev/null | head -n1) || return 1
   [ -n "$t" ] || return 1
   tray_win=$t
   xdotool getwindowgeometry --shell "$t" | awk -F= '/^WIDTH=/{print $2}'
