@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace zarvok {
 
 namespace {
-// Where the window first stands, in pixels from the screen's top-left corner.
+// Where the window first stands, in pixels from the primary screen's top-left corner.
 constexpr QPoint kFirstPlace(1119, 26);
 
 // To nearest, halves to even.
@@ -41,8 +41,12 @@ QString Form7::picturePath() {
 void Form7::Form_Load() {
     setAlwaysOnTop(true);
     DrawAlphaPng(context().launcherFile(picturePath()));
-    QScreen* screen = QGuiApplication::primaryScreen();
-    move(screen ? firstPlace(kFirstPlace, size(), screen->availableGeometry()) : kFirstPlace);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        move(firstPlace(screen->geometry().topLeft() + kFirstPlace, size(),
+                        screen->availableGeometry()));
+    } else {
+        move(kFirstPlace);
+    }
 }
 
 void Form7::DrawAlphaPng(const QString& path) {
