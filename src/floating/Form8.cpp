@@ -69,7 +69,9 @@ void Form8::HideFloating_Click() {
     main.Label6_Click();
     forms().get<Form7>().hide();
     // Without an icon in the notification area nothing would be left to come back by.
-    if (!platform().tray.isShown() && !main.isVisible()) forms().get<Form7>().ShowMainWindow();
+    const TrayIcon& tray = platform().tray;
+    if (!(tray.available() && tray.isShown()) && !main.isVisible())
+        forms().get<Form7>().ShowMainWindow();
 }
 
 // At once, with no question and no window's unload steps.

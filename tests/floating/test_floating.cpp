@@ -138,6 +138,7 @@ class TestFloating : public QObject {
     void backToMainAsDoubleClick_data();
     void backToMainAsDoubleClick();
     void hideFloatingLeavesAWayBack();
+    void hideFloatingWithoutNotificationAreaShowsTheMainWindow();
     void escapeClosesTheMenuWithoutAction();
 
   private:
@@ -448,6 +449,17 @@ void TestFloating::hideFloatingLeavesAWayBack() {
     QVERIFY(t.forms().exists<Form7>());
     const bool mainShown = t.forms().get<Form1>().isVisible();
     QVERIFY2(t.fake.tray.isShown() != mainShown, "exactly one way back");
+    QCOMPARE(t.endCount, 0);
+}
+
+// A host without a notification area cannot take the icon: the main window comes back.
+void TestFloating::hideFloatingWithoutNotificationAreaShowsTheMainWindow() {
+    TestLauncher t;
+    t.fake.tray.hasNotificationArea = false;
+    Form7& floating = enterFloatingMode(t);
+    t.forms().get<Form8>().HideFloating->trigger();
+    QVERIFY(!floating.isVisible());
+    QVERIFY(t.forms().get<Form1>().isVisible());
     QCOMPARE(t.endCount, 0);
 }
 
