@@ -27,7 +27,8 @@ done
 sleep 0.5
 locate_floating
 main_shown && echo "e2e: floating mode left the main window shown" >&2
-echo "e2e: floating window at $fx,$fy size ${fw}x$fh"
+echo "e2e: floating window at $fx,$fy size ${fw}x$fh;" \
+  "$(xprop -id "$fwin" _NET_WM_WINDOW_TYPE _NET_WM_STATE 2>/dev/null | tr '\n' ' ')"
 shot 50-floating-mode
 
 # Drag with the left button from the middle; the grabbed point stays under the pointer.
