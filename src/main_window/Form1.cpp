@@ -103,6 +103,7 @@ void Form1::wireControls() {
     connect(Command7, &Btn::clicked, this, &Form1::Command7_Click);
     connect(Command8, &Btn::clicked, this, &Form1::Command8_Click);
     connect(Command9, &Btn::clicked, this, &Form1::Command9_Click);
+    connect(Command10, &Btn::clicked, this, &Form1::Command10_Click);
     connect(Command11, &Btn::clicked, this, &Form1::Command11_Click);
     connect(Command12, &Btn::clicked, this, &Form1::Command12_Click);
     connect(Command13, &Btn::clicked, this, &Form1::Command13_Click);
