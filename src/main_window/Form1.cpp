@@ -22,7 +22,6 @@ namespace zarvok {
 
 Form1::Form1(FormContext& context) : PictureWindow(context) {
     setWindowTitle(QString::fromUtf8(kForm1Caption));
-    setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kForm1Icon))));
     setFixedSize(kForm1ClientSize.toPixels().size());
     loadPicture(QString::fromLatin1(kForm1Background));
     buildControls();

@@ -13,6 +13,5 @@ inline constexpr ControlFont kForm1TextFont = ControlFont::Yahei9;
 inline constexpr TwipsRect kForm1ClientSize{0, 0, 15120, 9675};
 inline constexpr const char* kForm1Caption = "Zarvok简洁登陆器V1.1";
 inline constexpr const char* kForm1Background = "images/form1_background.jpg";
-inline constexpr const char* kForm1Icon = "images/icon.png";
 
 }  // namespace zarvok
