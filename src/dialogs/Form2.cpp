@@ -36,11 +36,16 @@ Form2::Form2(FormContext& context) : DialogFrame(context, kForm2) {
     Label2 = layout.get<QLabel>(u"Label2"_s);
     Label3 = layout.get<QLabel>(u"Label3"_s);
     Label4 = layout.get<QLabel>(u"Label4"_s);
-    Label4->setFont(yaheiFont(font(), 15.0));
-    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // A skin's label background or border would cover the drawn faces.
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->setStyleSheet(u"background: transparent; border: none;"_s);
+    // Under a skin's style sheet only a font of the label's own sheet holds.
+    const QFont question = yaheiFont(font(), 15.0);
+    Label4->setStyleSheet(Label4->styleSheet() +
+                          u" font-family: \"%1\"; font-size: 15pt; font-weight: normal;"_s.arg(
+                              question.families().join(u"\", \""_s)));
+    Label4->setFont(question);
+    Label4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The three areas take their presses; a press on the question goes on to the window,
     // which moves.
     for (QLabel* label : {Label1, Label2, Label3}) label->installEventFilter(this);

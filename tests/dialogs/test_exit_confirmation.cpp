@@ -6,6 +6,7 @@
 #include "TestLauncher.h"
 #include "dialogs/Form2.h"
 #include "main_window/Form1.h"
+#include "platform/StyleSheetSkinEngine.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
@@ -38,10 +39,13 @@ class TestExitConfirmation : public QObject {
 };
 
 void TestExitConfirmation::cleanup() {
+    qApp->setStyleSheet(QString());
     for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 }
 
+// Under the start-up skin, as the launcher shows it.
 void TestExitConfirmation::asDesigned() {
+    StyleSheetSkinEngine().SkinH_AttachEx(QStringLiteral(ZARVOK_LAUNCHER_DIR "/skin.she"), {});
     TestLauncher t;
     Form2& dialog = shownConfirmation(t);
     QCOMPARE(dialog.objectName(), u"Form2"_s);
@@ -56,6 +60,7 @@ void TestExitConfirmation::asDesigned() {
 
     QCOMPARE(dialog.Label4->text(), u"您真的要退出游戏吗？"_s);
     QCOMPARE(dialog.Label4->font().pointSizeF(), 15.0);
+    QVERIFY(dialog.Label4->fontMetrics().horizontalAdvance(dialog.Label4->text()) > 150);
     QCOMPARE(dialog.Label4->font().weight(), QFont::Normal);
     QVERIFY(dialog.Label4->alignment().testFlag(Qt::AlignLeft));
     for (QLabel* area : {dialog.Label1, dialog.Label2, dialog.Label3})
