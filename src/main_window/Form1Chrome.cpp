@@ -1,6 +1,7 @@
 // The title row: dragging the window, the close button and the icon buttons.
 #include <QCheckBox>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include "Form1.h"
 #include "app/FormRegistry.h"
@@ -78,9 +79,15 @@ void Form1::aicAlphaImage7_Click() {
         forms().get<Form4>().showModal();
 }
 
+// The panel belongs to the main window, so that it shows above it also while the main window
+// is kept on top.
 void Form1::aicAlphaImage8_Click() {
     Form6& panel = forms().get<Form6>();
-    if (!panel.isVisible()) panel.setWindowModality(Qt::ApplicationModal);
+    if (!panel.isVisible()) {
+        panel.setWindowModality(Qt::ApplicationModal);
+        panel.winId();  // gives the panel its window
+        panel.windowHandle()->setTransientParent(windowHandle());
+    }
     panel.show();
     panel.raise();
     panel.activateWindow();

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include "TestLauncher.h"
@@ -243,6 +244,7 @@ void TestChrome::gearOpensThePanelWhateverTheOnTopState() {
     Form6& panel = t.forms().get<Form6>();
     QVERIFY(panel.isVisible());
     QCOMPARE(panel.windowModality(), Qt::ApplicationModal);
+    QCOMPARE(panel.windowHandle()->transientParent(), form.windowHandle());  // above it
     QVERIFY(t.fake.messages.shown.empty());
 }
 
