@@ -1,4 +1,4 @@
-# The maintenance tools and the dialogs.
+# The maintenance tools. The dialogs are opened from their icon buttons (60-chrome.sh).
 # 清理IE缓存: the panes' caches are emptied; this host runs no batch file, so only the
 # completion message shows.
 xdotool mousemove $((wx + 240)) $((wy + 32)) click 1; sleep 1
@@ -10,7 +10,3 @@ xdotool mousemove $((wx + 768)) $((wy + 32)) click 1; sleep 2
 xdotool mousemove 300 200 mousedown 1 mousemove 500 350 mousemove 700 450 mouseup 1; sleep 0.5
 shot 07-snapshot-picking
 xdotool key Escape; sleep 0.5
-
-if [ -x "$PWD/build/tests/zarvok-dialog-screens" ]; then
-  "$PWD/build/tests/zarvok-dialog-screens" "$out" >/dev/null 2>&1 && echo "e2e: dialog screenshots in $out"
-fi

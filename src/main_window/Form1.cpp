@@ -41,6 +41,8 @@ Form1::Form1(FormContext& context) : PictureWindow(context) {
                              messages, playPage, this);
 
     wireControls();
+    wireChrome();
+    wireTray();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Form1::focusWindowChanged);
 }
 
@@ -271,9 +273,6 @@ void Form1::Command9_Click() {
 void Form1::Command11_Click() {
     tools().StartSnapShot(this);
 }
-
-// The tray minimize fills this in.
-void Form1::Label6_Click() {}
 
 void Form1::Command12_Click() {
     setAlwaysOnTop(true);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QIcon>
 #include <QPointer>
 #include <QWindow>
+#include <optional>
 
 #include "app/PictureWindow.h"
+#include "platform/TrayIcon.h"
 
 class QLabel;
 class QPushButton;
@@ -32,6 +35,16 @@ class Form1 : public PictureWindow {
     short fadeStep() const { return FadeStep; }
     GamePane& pane(int number) const;
 
+    // What the notification-area icon is known by: filled on every minimize and kept for
+    // taking the same icon out again.
+    struct TrayIconRecord {
+        QWidget* owner = nullptr;
+        int number = 0;
+        QString tip;
+        QIcon icon;
+    };
+    const TrayIconRecord& trayIconData() const { return TrayIconData; }
+
     // Puts everything into the notification area; other windows call it.
     void Label6_Click();
     // The main window above every window that is not always on top, and back out of that band.
@@ -54,6 +67,7 @@ class Form1 : public PictureWindow {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
   private:
     void buildControls();
@@ -87,11 +101,32 @@ class Form1 : public PictureWindow {
     void Command11_Click();
     void Command10_Click();  // floating mode
 
+    // Notification-area icon (Form1Tray.cpp).
+    void wireTray();
+    void Command5_Click();
+    void MinimizeToTray();
+    void HideDialogs();
+    void TrayRestoreTest(std::optional<TrayIcon::Activation> notification);
+
+    // Title row: drag, close button, icon buttons (Form1Chrome.cpp).
+    void wireChrome();
+    // A pointer move over the bare background, or a notification from the icon.
+    void Form_MouseMove(std::optional<TrayIcon::Activation> notification = std::nullopt);
+    void Image4_MouseMove();
+    void Image4_MouseDown();
+    void Image4_Click();
+    void aicAlphaImage6_Click();
+    void aicAlphaImage7_Click();
+    void aicAlphaImage8_Click();
+    bool OnTopIsTicked();
+    void WarnOnTop();
+
     short FadeLevel = 5;
     short FadeStep = 5;
     GamePane* panes_[2] = {};
     QPointer<QWindow> lastActiveWindow_;  // the launcher window that was active last
     bool shownOnce_ = false;
+    TrayIconRecord TrayIconData;
 };
 
 }  // namespace zarvok

@@ -1,5 +1,8 @@
 #include "QtWindowEffects.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainterPath>
 #include <QRegion>
 #include <QWidget>
@@ -12,6 +15,38 @@ namespace {
 // off and on again restores it.
 constexpr const char* kAlphaProperty = "zarvokLayeredAlpha";
 constexpr const char* kLayeredProperty = "zarvokLayered";
+
+// Moves a window with the pointer until `button` comes up. The window manager's own move
+// (startSystemMove) ends only when the left button comes up: started from another button it
+// would go on following the pointer after that button's release.
+class ButtonDrag : public QObject {
+  public:
+    ButtonDrag(QWidget* window, Qt::MouseButton button)
+        : QObject(window),
+          window_(window),
+          button_(button),
+          offset_(QCursor::pos() - window->frameGeometry().topLeft()) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            window_->move(mouse->globalPosition().toPoint() - offset_);
+        } else if (event->type() == QEvent::MouseButtonRelease &&
+                   !static_cast<QMouseEvent*>(event)->buttons().testFlag(button_)) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    Qt::MouseButton button_;
+    QPoint offset_;
+};
 
 void applyOpacity(QWidget* window) {
     const bool layered = window->property(kLayeredProperty).toBool();
@@ -53,7 +88,12 @@ void QtWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
 }
 
 void QtWindowEffects::startSystemMove(QWidget* window) {
-    if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+    if (held == Qt::NoButton || held.testFlag(Qt::LeftButton)) {
+        if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+        return;
+    }
+    new ButtonDrag(window, held.testFlag(Qt::RightButton) ? Qt::RightButton : Qt::MiddleButton);
 }
 
 }  // namespace zarvok

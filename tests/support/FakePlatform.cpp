@@ -88,7 +88,7 @@ void FakeTrayIcon::add(QWidget* owner, int number, const QString& tip, const QIc
                  .arg(number)
                  .arg(tip);
     icon = picture;
-    shown = true;
+    shown = addSucceeds;
 }
 void FakeTrayIcon::remove() {
     calls << QStringLiteral("remove");

@@ -127,6 +127,7 @@ class FakeTrayIcon : public TrayIcon {
     QIcon icon;  // the picture last added
     bool shown = false;
     bool hasNotificationArea = true;  // false plays a host without one
+    bool addSucceeds = true;          // false plays a host that refuses the icon
 };
 
 // One fake of every interface, ready to hand to the windows.

@@ -1,0 +1,133 @@
+# The title row with the mouse only: dragging, the close button, the icon buttons and the
+# on-top switch through the settings panel.
+
+# Waits for a shown window titled exactly $1; sets did, dx, dy.
+locate_window() {
+  did=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
+  read -r dx dy < <(xdotool getwindowgeometry --shell "$did" | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
+}
+wait_window_gone() {
+  for _ in $(seq 30); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  echo "e2e: window $1 still shown" >&2
+  return 1
+}
+close_button_shot() { import -window root -crop 140x36+$((wx + 880))+"$wy" "$out/$1.png"; }
+# Whether window $1 lies above window $2 in the window manager's stacking order.
+stacked_above() {
+  xprop -root _NET_CLIENT_LIST_STACKING | tr -d ',' | awk -v a="$(printf 0x%x "$1")" -v b="$(printf 0x%x "$2")" \
+    '{for (i = 3; i <= NF; i++) { if ($i == a) pa = i; if ($i == b) pb = i } } END { exit !(pa > pb) }'
+}
+
+# A drag with the right button on the bare title row moves the window; the title label
+# drags it back with the left button.
+locate_main
+start_x=$wx; start_y=$wy
+xdotool mousemove $((wx + 500)) $((wy + 10)) mousedown 3
+for d in 20 40 60 80 100; do xdotool mousemove $((wx + 500 + d)) $((wy + 10 + d / 2)); sleep 0.1; done
+xdotool mouseup 3; sleep 0.5
+locate_main
+echo "e2e: right-button drag moved the main window from $start_x,$start_y to $wx,$wy"
+[ $((wx - start_x)) -ge 60 ] || { echo "e2e: the right-button drag did not move the window" >&2; exit 1; }
+shot 60-dragged-right-button
+xdotool mousemove $((wx + 150)) $((wy + 8)) mousedown 1
+for d in 20 40 60 80 100; do xdotool mousemove $((wx + 150 - d)) $((wy + 8 - d / 2)); sleep 0.1; done
+xdotool mouseup 1; sleep 0.5
+locate_main
+echo "e2e: dragged back by the title label to $wx,$wy"
+
+# The close button's looks: hover, pressed; over the bare background it is normal again.
+xdotool mousemove $((wx + 500)) $((wy + 10)); sleep 0.2
+close_button_shot 61-close-normal
+xdotool mousemove $((wx + 970)) $((wy + 10)); sleep 0.2
+xdotool mousemove $((wx + 973)) $((wy + 10)); sleep 0.3
+close_button_shot 62-close-hover
+xdotool mousedown 1; sleep 0.3
+close_button_shot 63-close-pressed
+xdotool mouseup 1
+locate_window '系统提示'
+shot 64-close-button-confirmation
+xdotool mousemove $((wx + 973)) $((wy + 10)) click 1; sleep 0.5  # a second click: still one
+[ "$(xdotool search --onlyvisible --name '^系统提示$' | wc -l)" = 1 ] ||
+  { echo "e2e: the close button opened a second confirmation" >&2; exit 1; }
+locate_window '系统提示'
+xdotool mousemove $((dx + 375)) $((dy + 12)) click 1
+wait_window_gone '系统提示'
+xdotool mousemove $((wx + 500)) $((wy + 10)); sleep 0.3
+close_button_shot 65-close-normal-again
+
+# The sheet opens the about box; its "×" closes it.
+xdotool mousemove $((wx + 928)) $((wy + 8)) click 1
+locate_window '关于'
+sleep 0.3
+shot 66-about
+xdotool mousemove $((dx + 375)) $((dy + 12)) click 1
+wait_window_gone '关于'
+
+# The bubble opens the feedback dialog; typed text shows; its "×" closes it.
+xdotool mousemove $((wx + 864)) $((wy + 8)) click 1
+locate_window '意见反馈'
+xdotool mousemove $((dx + 150)) $((dy + 72)) click 1 type 'pane 2 lags'
+xdotool mousemove $((dx + 150)) $((dy + 105)) click 1 type 'The second pane stutters after an hour.'
+sleep 0.3
+shot 67-feedback
+xdotool mousemove $((dx + 375)) $((dy + 12)) click 1
+wait_window_gone '意见反馈'
+
+# The gear opens the settings panel: 窗体前置 and 确定 keep the main window above another
+# window raised over it; clearing it and 确定 again let the other window come above.
+other_window() {
+  xmessage -geometry +$((wx + 200))+$((wy + 150)) -name zarvok-e2e-other 'another window' &
+  other_pid=$!
+  other=$(xdotool search --sync --onlyvisible --classname zarvok-e2e-other | head -n1)
+}
+# Clicks the gear; sets panel to the settings panel's window, or to nothing after 3 s.
+open_panel() {
+  xdotool mousemove $((wx + 896)) $((wy + 8)) click 1
+  panel=""
+  for _ in $(seq 30); do
+    panel=$(xdotool search --onlyvisible --name '^设置面板$' | head -n1 || true)
+    [ -n "$panel" ] && break
+    sleep 0.1
+  done
+  [ -n "$panel" ]
+}
+# Ticks (1) or clears (0) 窗体前置 in the open panel, then 确定.
+set_on_top() {
+  locate_window '设置面板'
+  sleep 0.3
+  xdotool mousemove $((dx + 223)) $((dy + 88)) click 1; sleep 0.2
+  xdotool mousemove $((dx + 324)) $((dy + 396)) click 1
+  wait_window_gone '设置面板'
+}
+if open_panel; then
+  shot 68-settings-panel
+  set_on_top 1
+  other_window
+  xdotool windowactivate "$other"; sleep 0.5
+  shot 69-on-top-over-other
+  stacked_above "$win" "$other" || { echo "e2e: 窗体前置 did not keep the main window above" >&2; exit 1; }
+  echo "e2e: after 确定 with 窗体前置 the main window stays above a raised window"
+  kill "$other_pid"
+  open_panel
+  set_on_top 0
+  other_window
+  xdotool windowactivate "$other"; sleep 0.5
+  shot 70-not-on-top
+  stacked_above "$other" "$win" || { echo "e2e: the main window stayed on top after clearing" >&2; exit 1; }
+  echo "e2e: after 确定 without 窗体前置 a raised window comes above the main window"
+  kill "$other_pid"
+  xdotool windowactivate --sync "$win"; sleep 0.3
+elif [ "${E2E_ALLOW_NO_PANEL:-0}" = 1 ]; then
+  echo "e2e: no settings panel window titled 设置面板; the on-top switch is left out"
+  shot 68-gear-without-panel
+  active=$(xdotool getactivewindow)
+  if [ "$active" != "$win" ]; then wmctrl -i -c "$(printf 0x%x "$active")"; fi
+  sleep 0.5
+else
+  echo "e2e: the gear opened no settings panel titled 设置面板" >&2
+  exit 1
+fi
+locate_main
