@@ -9,12 +9,14 @@
 
 #include "Form1Layout.h"
 #include "GamePane.h"
+#include "app/FormRegistry.h"
 #include "app/LayoutBuilder.h"
 #include "app/WindowLook.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
+#include "settings/Form6.h"
 #include "tools/MaintenanceTools.h"
 
 namespace zarvok {
@@ -109,6 +111,7 @@ void Form1::wireControls() {
     connect(aicAlphaImage2, &Img::Click, this, &Form1::aicAlphaImage2_Click);
     connect(aicAlphaImage3, &Img::MouseMove, this, &Form1::aicAlphaImage3_MouseMove);
     connect(aicAlphaImage4, &Img::Click, this, &Form1::aicAlphaImage4_Click);
+    connect(aicAlphaImage8, &Img::Click, this, &Form1::aicAlphaImage8_Click);
     connect(Picture1, &Img::MouseMove, this, &Form1::Picture1_MouseMove);
     connect(Picture2, &Img::MouseMove, this, &Form1::Picture2_MouseMove);
     connect(Image5, &Img::Click, this, &Form1::Image5_Click);
@@ -261,6 +264,11 @@ void Form1::Command9_Click() {
 }
 void Form1::Command11_Click() {
     tools().StartSnapShot(this);
+}
+
+// The settings panel, modal; it keeps what was set in it between showings.
+void Form1::aicAlphaImage8_Click() {
+    forms().get<Form6>().show();
 }
 
 // The tray minimize fills this in.

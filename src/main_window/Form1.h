@@ -85,6 +85,7 @@ class Form1 : public PictureWindow {
     void Command8_Click();
     void Command9_Click();
     void Command11_Click();
+    void aicAlphaImage8_Click();
 
     short FadeLevel = 5;
     short FadeStep = 5;
