@@ -22,6 +22,12 @@ shot 30-settings-general
 panel_click 96 109  # 外观设置
 xdotool mousemove $((px + 300)) $((py + 20)); sleep 0.3  # off the menu: the hover look goes
 shot 31-settings-look
+# Minimised by its glyph (lit under the pointer first), brought back by the window manager.
+xdotool mousemove $((px + 551)) $((py + 11)); sleep 0.3
+panel_click 551 11
+xdotool windowactivate "$panel" 2>/dev/null || true; sleep 0.8
+locate_panel
+shot 31-settings-restored-after-minimise
 
 # Combo1 row by the mouse wheel (first to the top, then down), a background by its option
 # button, 应用 (the panel re-skinned too), 确定; then 清理IE缓存's message box over the main

@@ -116,11 +116,16 @@ void Form6::mouseMoveEvent(QMouseEvent* event) {
     Form_MouseMove();
 }
 
-// A panel hidden while minimised comes back as a normal window at its next showing.
-void Form6::hideEvent(QHideEvent* event) {
-    PictureWindow::hideEvent(event);
-    if (!event->spontaneous() && isMinimized())
+// A minimised panel may be brought back by the window manager or hidden while minimised; its
+// native window would then map minimised again at the next showing, so that showing starts
+// from a new native window in the normal state.
+void Form6::setVisible(bool visible) {
+    if (visible && isHidden() && minimised_) {
+        minimised_ = false;
+        destroy();
         setWindowState(windowState() & ~Qt::WindowMinimized);
+    }
+    PictureWindow::setVisible(visible);
 }
 
 void Form6::Form_MouseMove() {
@@ -144,6 +149,7 @@ void Form6::Image1_Click() {
     hide();
 }
 void Form6::Image2_Click() {
+    minimised_ = true;
     showMinimized();
 }
 

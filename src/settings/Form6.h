@@ -24,6 +24,7 @@ class Form6 : public PictureWindow {
     explicit Form6(FormContext& context);
 
     void Form_Load() override;
+    void setVisible(bool visible) override;
 
     // Controls, by their design names.
     QPushButton *Command2, *Command3, *Command4, *Command5;
@@ -52,7 +53,6 @@ class Form6 : public PictureWindow {
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     void buildControls();
@@ -86,6 +86,8 @@ class Form6 : public PictureWindow {
     void ApplyBackground(Form1& main);
     void ApplyToolButtons(Form1& main);
     void ApplyAccelerators(Form1& main);
+
+    bool minimised_ = false;  // minimised by its glyph since it was last shown from hidden
 };
 
 }  // namespace zarvok

@@ -253,7 +253,12 @@ void TestSettingsPanel::titleGlyphsLightUpAndAct() {
     QTest::mouseClick(panel.Image2, Qt::LeftButton);
     QVERIFY(panel.isMinimized());
     QVERIFY(panel.isVisible());
-    panel.showNormal();
+    // Hidden while minimised (the main window going to the tray does that): the next showing
+    // is a normal window again.
+    panel.hide();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!panel.isMinimized());
 
     QTest::mouseMove(panel.aicAlphaImage1);
     QTest::mouseClick(panel.Image1, Qt::LeftButton);
