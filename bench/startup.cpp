@@ -1,5 +1,8 @@
 // Start-up, memory, idle processor use and zoom latency of the launcher, each beside a bare
 // Qt program with two QWebEngineViews loading the same page, measured in one invocation.
+// Beside them: the launcher's first frame against a bare frameless window showing the same
+// picture, the evenness of the fade-in, how fast a game off screen runs against one in front,
+// and the zoom latency of one slider notification at a time.
 //
 //   bench-startup [runs]     runs both programs `runs` times (default 3) and prints figures
 //
@@ -12,20 +15,25 @@
 #include <QHBoxLayout>
 #include <QHttpServer>
 #include <QHttpServerResponse>
+#include <QPainter>
 #include <QProcess>
 #include <QTimer>
 #include <QWebEngineView>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "ProcessTree.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
+#include "main_window/Form1Layout.h"
 #include "main_window/GamePane.h"
 #include "platform/QtPlatform.h"
 #include "platform/controls/Slider.h"
+#include "platform/controls/TabControl.h"
 
 using namespace zarvok;
 
@@ -103,36 +111,224 @@ void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* 
     });
 }
 
+// Asks a page and hands its answer on.
+void ask(QWebEngineView* view, const QString& script, std::function<void(const QVariant&)> then) {
+    view->page()->runJavaScript(script, std::move(then));
+}
+
+// The fade-in's steps as they happen: the longest gap between two and the whole fade.
+class FadeWatch : public QObject {
+  public:
+    FadeWatch(Form1& form, const qint64& firstFrame) : form_(form) {
+        connect(form.Timer1, &QTimer::timeout, this, [this, &firstFrame] {
+            if (steps_.size() == 50) return;
+            steps_.push_back(nowNs());
+            if (steps_.size() == 50 || !form_.Timer1->isActive()) report(firstFrame);
+        });
+    }
+    void report(qint64 firstFrame) const {
+        if (steps_.size() < 2) return;
+        double longest = 0;
+        for (size_t i = 1; i < steps_.size(); ++i)
+            longest = std::max(longest, (steps_[i] - steps_[i - 1]) / 1e6);
+        ::report("fade-steps", steps_.size());
+        ::report("fade-longest-gap-ms", longest);
+        ::report("fade-whole-ms", (steps_.back() - steps_.front()) / 1e6);
+        ::report("fade-first-step-after-frame-ms", (steps_.front() - firstFrame) / 1e6);
+    }
+
+  private:
+    Form1& form_;
+    std::vector<qint64> steps_;
+};
+
+// Timer ticks (every 100 ms) and animation frames a page runs, counted by the page itself.
+const QString kCounters = QStringLiteral(
+    "if(!window.benchCount){window.benchCount={t:0,f:0};setInterval(function(){benchCount.t++;},"
+    "100);(function f(){benchCount.f++;requestAnimationFrame(f);})();}"
+    "[benchCount.t,benchCount.f]");
+
+struct Rates {
+    double ticks = 0, frames = 0;
+};
+
+// Counts for `ms` in both panes and hands on their rates per second.
+void measureRates(QWebEngineView* a, QWebEngineView* b, int ms,
+                  std::function<void(Rates, Rates)> then) {
+    auto start = std::make_shared<std::array<QVariantList, 2>>();
+    const qint64 since = nowNs();
+    ask(a, kCounters, [=](const QVariant& v) { (*start)[0] = v.toList(); });
+    ask(b, kCounters, [=](const QVariant& v) { (*start)[1] = v.toList(); });
+    QTimer::singleShot(ms, [=] {
+        ask(a, kCounters, [=](const QVariant& va) {
+            ask(b, kCounters, [=](const QVariant& vb) {
+                const double seconds = (nowNs() - since) / 1e9;
+                auto rate = [&](const QVariantList& from, const QVariantList& to) {
+                    Rates r;
+                    if (from.size() != 2 || to.size() != 2) return r;
+                    r.ticks = (to[0].toDouble() - from[0].toDouble()) / seconds;
+                    r.frames = (to[1].toDouble() - from[1].toDouble()) / seconds;
+                    return r;
+                };
+                then(rate((*start)[0], va.toList()), rate((*start)[1], vb.toList()));
+            });
+        });
+    });
+}
+
+// Pane 2's game in three states off screen, each as a ratio of pane 1's game in front.
+void measureRunning(Form1& form, QWebEngineView* view1, QWebEngineView* view2,
+                    std::function<void()> then) {
+    constexpr int kSettle = 500, kCount = 2000;
+    auto ref = std::make_shared<Rates>();
+    auto state = [=, &form](const char* name, std::function<void()> enter,
+                            std::function<void()> next) {
+        enter();
+        QTimer::singleShot(kSettle, [=] {
+            measureRates(view1, view2, kCount, [=](Rates, Rates off) {
+                const QString key = QString::fromLatin1(name);
+                report(qPrintable(key + QStringLiteral("-ticks-ratio")),
+                       ref->ticks > 0 ? off.ticks / ref->ticks : 0);
+                report(qPrintable(key + QStringLiteral("-frames-ratio")),
+                       ref->frames > 0 ? off.frames / ref->frames : 0);
+                next();
+            });
+        });
+    };
+    // Pane 1 open in front, pane 2 closed: the reference.
+    form.TabControl1->setCurrentTab(0);
+    form.pane(1).open();
+    ask(view1, kCounters, [](const QVariant&) {});
+    ask(view2, kCounters, [](const QVariant&) {});
+    QTimer::singleShot(kSettle, [=, &form] {
+        measureRates(view1, view2, kCount, [=, &form](Rates front, Rates) {
+            *ref = front;
+            report("front-ticks-per-s", front.ticks);
+            report("front-frames-per-s", front.frames);
+            state(
+                "closed-pane", [&form] { form.TabControl1->setCurrentTab(1); },
+                [=, &form] {
+                    state(
+                        "other-tab",
+                        [&form] {
+                            form.pane(2).open();
+                            form.TabControl1->setCurrentTab(0);
+                        },
+                        [=, &form] {
+                            state(
+                                "hidden-window", [&form] { form.hide(); },
+                                [=, &form] {
+                                    form.show();
+                                    then();
+                                });
+                        });
+                });
+        });
+    });
+}
+
+// One slider notification at a time: each waits until the page shows the previous zoom.
+void measureZoomOneAtATime(Form1& form, QWebEngineView* view, std::function<void()> then) {
+    auto times = std::make_shared<std::vector<double>>();
+    auto step = std::make_shared<std::function<void(int)>>();
+    *step = [=, &form](int i) {
+        if (i == 40) {
+            report("zoom-one-at-a-time-ms", median(*times));
+            *step = nullptr;
+            then();
+            return;
+        }
+        const int value = i % 2 ? 50 : 75;
+        const qint64 since = nowNs();
+        Slider* slider = form.pane(1).controls().slider;
+        slider->setValue(value);
+        emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+        const int expected = qRound(view->width() / (value / 50.0));
+        auto poll = std::make_shared<std::function<void()>>();
+        *poll = [=] {
+            ask(view, QStringLiteral("window.innerWidth"), [=](const QVariant& width) {
+                if (std::abs(width.toInt() - expected) <= 1) {
+                    times->push_back((nowNs() - since) / 1e6);
+                    *poll = nullptr;
+                    QTimer::singleShot(0, [=] { (*step)(i + 1); });
+                } else {
+                    QTimer::singleShot(1, [=] { (*poll)(); });
+                }
+            });
+        };
+        (*poll)();
+    };
+    (*step)(0);
+}
+
 int runLauncher() {
     QtPlatform host;
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
     FirstFrame frame(&form);
+    FadeWatch fade(form, frame.at);
     form.show();
-    auto* view1 = form.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
-    auto* view2 = form.findChild<QWebEngineView*>(QStringLiteral("WebBrowser2"));
+    QWebEngineView *view1 = nullptr, *view2 = nullptr;
     int loaded = 0;
     auto onLoaded = [&](bool) {
         if (++loaded != 2) return;
         report("first-frame-at", frame.at / 1e6);
         report("loaded-at", nowNs() / 1e6);
-        form.pane(1).open();
-        form.pane(2).open();
-        int value = 50;
-        measureAndExit(
-            [&form, value](qint64) mutable {
-                value = value == 50 ? 75 : 50;
-                Slider* slider = form.pane(1).controls().slider;
-                slider->setValue(value);
-                emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
-            },
-            view1);
+        measureRunning(form, view1, view2, [&] {
+            measureZoomOneAtATime(form, view1, [&] {
+                form.pane(1).open();
+                form.pane(2).open();
+                int value = 50;
+                measureAndExit(
+                    [&form, value](qint64) mutable {
+                        value = value == 50 ? 75 : 50;
+                        Slider* slider = form.pane(1).controls().slider;
+                        slider->setValue(value);
+                        emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+                    },
+                    view1);
+            });
+        });
     };
-    QObject::connect(view1, &QWebEngineView::loadFinished, onLoaded);
-    QObject::connect(view2, &QWebEngineView::loadFinished, onLoaded);
+    // The panes' views appear once the window's first frame is on screen.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        view1 = form.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
+        view2 = form.findChild<QWebEngineView*>(QStringLiteral("WebBrowser2"));
+        if (!view1 || !view2) return;
+        watch.stop();
+        QObject::connect(view1, &QWebEngineView::loadFinished, onLoaded);
+        QObject::connect(view2, &QWebEngineView::loadFinished, onLoaded);
+    });
+    watch.start(0);
     const int code = QApplication::exec();
     launcher.forms().destroyAll();
     return code;
+}
+
+// A bare frameless window of the main window's size, showing its picture.
+int runBarePicture() {
+    const QPixmap picture(QStringLiteral(ZARVOK_LAUNCHER_DIR "/") +
+                          QString::fromLatin1(kForm1Background));
+    class Window : public QWidget {
+      public:
+        explicit Window(QPixmap p) : picture_(std::move(p)) {}
+
+      protected:
+        void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+
+      private:
+        QPixmap picture_;
+    } window(picture);
+    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    window.setFixedSize(1008, 645);
+    FirstFrame frame(&window);
+    window.show();
+    QTimer::singleShot(300, [&] {
+        report("first-frame-at", frame.at / 1e6);
+        QCoreApplication::exit(0);
+    });
+    return QApplication::exec();
 }
 
 int runBaseline(const QUrl& page) {
@@ -213,10 +409,11 @@ int runDriver(int runs) {
         std::fprintf(stderr, "bench-startup: port 8765 is busy (is scripts/run running?)\n");
         return 1;
     }
-    Figures launcher, baseline;
+    Figures launcher, baseline, bare;
     for (int i = 0; i < runs; ++i) {
         if (!runChild(QStringLiteral("launcher"), launcher) ||
-            !runChild(QStringLiteral("baseline"), baseline)) {
+            !runChild(QStringLiteral("baseline"), baseline) ||
+            !runChild(QStringLiteral("bare"), bare)) {
             std::fprintf(stderr, "bench-startup: a run failed\n");
             return 1;
         }
@@ -229,6 +426,32 @@ int runDriver(int runs) {
         const double b = median(baseline[QString::fromLatin1(key)]);
         std::printf("%-20s %12.1f %12.1f %8.2f\n", key, a, b, b > 0 ? a / b : 0.0);
     }
+    auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
+    const double frameBare = median(bare[QStringLiteral("first-frame-ms")]);
+    std::printf(
+        "\nfirst frame: launcher %.1f ms, bare frameless window with the same picture "
+        "%.1f ms, ratio %.2f\n",
+        figure("first-frame-ms"), frameBare,
+        frameBare > 0 ? figure("first-frame-ms") / frameBare : 0.0);
+    std::printf(
+        "fade-in: %.0f steps, longest gap between two steps %.1f ms, whole fade %.1f ms "
+        "(designed 250 ms), first step %.1f ms after the first frame\n",
+        figure("fade-steps"), figure("fade-longest-gap-ms"), figure("fade-whole-ms"),
+        figure("fade-first-step-after-frame-ms"));
+    std::printf("pane in front: %.1f timer ticks/s (set 10), %.1f frames/s\n",
+                figure("front-ticks-per-s"), figure("front-frames-per-s"));
+    std::printf("%-20s %12s %12s   (pane off screen / pane in front)\n", "state", "ticks",
+                "frames");
+    for (const char* state : {"other-tab", "closed-pane", "hidden-window"}) {
+        const QString key = QString::fromLatin1(state);
+        std::printf("%-20s %12.2f %12.2f\n", state,
+                    median(launcher[key + QStringLiteral("-ticks-ratio")]),
+                    median(launcher[key + QStringLiteral("-frames-ratio")]));
+    }
+    std::printf(
+        "zoom latency: one notification at a time %.1f ms (median of 40), "
+        "burst of 40 %.1f ms\n",
+        figure("zoom-one-at-a-time-ms"), figure("zoom-latency-ms"));
     return 0;
 }
 
@@ -241,6 +464,7 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("--child")) {
         if (args[2] == QLatin1String("launcher")) return runLauncher();
+        if (args[2] == QLatin1String("bare")) return runBarePicture();
         return runBaseline(QUrl(QStringLiteral("http://127.0.0.1:8765/play/play.html")));
     }
     return runDriver(args.size() >= 2 ? std::max(1, args[1].toInt()) : 3);

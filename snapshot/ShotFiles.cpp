@@ -6,6 +6,8 @@
 
 namespace zarvok::snapshot {
 
+using namespace Qt::StringLiterals;
+
 QSize logicalSize(const QImage& screen) {
     return (QSizeF(screen.size()) / screen.devicePixelRatio()).toSize();
 }
@@ -24,8 +26,7 @@ QImage cropShot(const QImage& screen, const QRect& logicalRect) {
 }
 
 QString shotFileName(const QDateTime& when) {
-    return QStringLiteral("Zarvok截图_%1.png")
-        .arg(when.toString(QStringLiteral("yyyyMMdd_HHmmss")));
+    return u"Zarvok截图_%1.png"_s.arg(when.toString(u"yyyyMMdd_HHmmss"_s));
 }
 
 QString defaultShotFolder() {
@@ -38,7 +39,7 @@ SavedShot saveShot(const QImage& shot, const QString& folder, const QDateTime& w
     const QFileInfo name(shotFileName(when));
     QString path = dir.filePath(name.fileName());
     for (int n = 2; QFileInfo::exists(path); ++n) {
-        path = dir.filePath(QStringLiteral("%1_%2.png").arg(name.completeBaseName()).arg(n));
+        path = dir.filePath(u"%1_%2.png"_s.arg(name.completeBaseName()).arg(n));
     }
     const bool saved = !shot.isNull() && QDir().mkpath(folder) && shot.save(path, "PNG");
     return {saved, QDir::toNativeSeparators(path)};

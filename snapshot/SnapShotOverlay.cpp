@@ -9,6 +9,8 @@
 
 namespace zarvok::snapshot {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr QColor kDim(0, 0, 0, 120);
@@ -30,8 +32,8 @@ void drawPlate(QPainter& painter, QPoint topLeft, const QString& text) {
 
 SnapShotOverlay::SnapShotOverlay(const QImage& screen, QWidget* parent)
     : QWidget(parent), screen_(screen), selection_(logicalSize(screen)) {
-    setObjectName(QStringLiteral("SnapShotOverlay"));
-    setWindowTitle(QStringLiteral("Zarvok截图"));
+    setObjectName(u"SnapShotOverlay"_s);
+    setWindowTitle(u"Zarvok截图"_s);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
@@ -46,8 +48,7 @@ void SnapShotOverlay::paintEvent(QPaintEvent*) {
 
     const QRect picked = selection_.rect();
     if (picked.isEmpty()) {
-        const QString hint =
-            QStringLiteral("按住鼠标左键拖动选择区域，回车或双击保存，右键重选，Esc取消");
+        const QString hint = u"按住鼠标左键拖动选择区域，回车或双击保存，右键重选，Esc取消"_s;
         const int hintWidth = painter.fontMetrics().horizontalAdvance(hint) + 2 * kPadding;
         drawPlate(painter, QPoint((width() - hintWidth) / 2, 24), hint);
         return;
@@ -58,7 +59,7 @@ void SnapShotOverlay::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(kFrame, 1));
     painter.drawRect(picked.adjusted(0, 0, -1, -1));
     const QSize pixels = deviceRect(screen_, picked).size();
-    const QString size = QStringLiteral("%1 × %2").arg(pixels.width()).arg(pixels.height());
+    const QString size = u"%1 × %2"_s.arg(pixels.width()).arg(pixels.height());
     const int plateHeight = painter.fontMetrics().height() + 2 * kPadding;
     const bool roomAbove = picked.top() >= plateHeight + 2;
     drawPlate(

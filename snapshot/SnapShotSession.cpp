@@ -13,17 +13,19 @@
 
 namespace zarvok::snapshot {
 
+using namespace Qt::StringLiterals;
+
 QDialog* makeNotice(const QString& text) {
     auto* notice = new QDialog(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    notice->setObjectName(QStringLiteral("Notice"));
-    notice->setWindowTitle(QStringLiteral("Zarvok截图"));
+    notice->setObjectName(u"Notice"_s);
+    notice->setWindowTitle(u"Zarvok截图"_s);
     notice->setAttribute(Qt::WA_DeleteOnClose);
     auto* label = new QLabel(text, notice);
-    label->setObjectName(QStringLiteral("NoticeText"));
+    label->setObjectName(u"NoticeText"_s);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* buttons = new QDialogButtonBox(notice);
-    QPushButton* ok = buttons->addButton(QStringLiteral("确定"), QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("NoticeOk"));
+    QPushButton* ok = buttons->addButton(u"确定"_s, QDialogButtonBox::AcceptRole);
+    ok->setObjectName(u"NoticeOk"_s);
     ok->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, notice, &QDialog::accept);
     auto* layout = new QVBoxLayout(notice);
@@ -61,8 +63,8 @@ void SnapShotSession::take(const QImage& shot) {
     overlay_->hide();
     saved_ = saveShot(shot, folder_, QDateTime::currentDateTime());
     QGuiApplication::clipboard()->setImage(shot);
-    notice_ = makeNotice((saved_.saved ? QStringLiteral("截图已保存到：\n%1\n并已复制到剪贴板。")
-                                       : QStringLiteral("截图无法保存到：\n%1\n只复制到了剪贴板。"))
+    notice_ = makeNotice((saved_.saved ? u"截图已保存到：\n%1\n并已复制到剪贴板。"_s
+                                       : u"截图无法保存到：\n%1\n只复制到了剪贴板。"_s)
                              .arg(saved_.path));
     connect(notice_, &QDialog::finished, this, &SnapShotSession::finished);
     notice_->show();

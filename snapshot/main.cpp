@@ -7,10 +7,12 @@
 
 #include "SnapShotSession.h"
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("SnapShot"));
-    QApplication::setOrganizationName(QStringLiteral("Zarvok"));
+    QApplication::setApplicationName(u"SnapShot"_s);
+    QApplication::setOrganizationName(u"Zarvok"_s);
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The screen under the pointer, as it is before any window of ours shows.
@@ -18,7 +20,7 @@ int main(int argc, char* argv[]) {
     if (!screen) screen = QGuiApplication::primaryScreen();
     QImage picture = screen ? screen->grabWindow(0).toImage() : QImage();
     if (picture.isNull()) {
-        QDialog* notice = zarvok::snapshot::makeNotice(QStringLiteral("无法截取屏幕。"));
+        QDialog* notice = zarvok::snapshot::makeNotice(u"无法截取屏幕。"_s);
         QObject::connect(notice, &QDialog::finished, &app, &QApplication::quit);
         notice->show();
         return QApplication::exec();

@@ -45,6 +45,8 @@ enum class ControlKind {
     OptionButton,  // one choice of a group; the group is the container
     ComboBox,      // a drop-down list; its caption lists the entries, separated by '|'
     TextBox,
+    TextArea,   // a text box of several lines
+    ClickArea,  // a transparent label over a face drawn on the window's picture (ClickLabel)
 };
 
 enum class ControlFont {

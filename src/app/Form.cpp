@@ -5,7 +5,7 @@
 namespace zarvok {
 
 QString FormContext::launcherFile(const QString& relativePath) const {
-    return QDir::toNativeSeparators(launcherFolder + QLatin1Char('/') + relativePath);
+    return QDir::toNativeSeparators(launcherFolder + u'/' + relativePath);
 }
 
 Form::Form(FormContext& context, QWidget* parent) : QWidget(parent), context_(context) {}

@@ -22,10 +22,11 @@ class FormRegistry {
     // The window, created hidden (running its load step) when it does not exist yet.
     template <class T>
     T& get() {
+        using namespace Qt::StringLiterals;
         if (T* form = find<T>()) return *form;
         auto* form = new T(*context_);
         form->setObjectName(
-            QString::fromLatin1(T::staticMetaObject.className()).section(QLatin1String("::"), -1));
+            QString::fromLatin1(T::staticMetaObject.className()).section(u"::"_s, -1));
         forms_[typeid(T)] = form;  // before the load step, which may reach the window
         form->Form_Load();
         return *form;

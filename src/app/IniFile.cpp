@@ -8,7 +8,7 @@ namespace zarvok {
 namespace {
 
 QString unquoted(const QString& value) {
-    if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
         return value.mid(1, value.size() - 2);
     return value;
 }
@@ -24,17 +24,15 @@ IniFile IniFile::read(const QString& path) {
 IniFile IniFile::parse(const QString& text) {
     IniFile ini;
     QString section;
-    for (QString line : text.split(QLatin1Char('\n'))) {
+    for (QString line : text.split(u'\n')) {
         if (line.startsWith(QChar(0xFEFF))) line.remove(0, 1);
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) ||
-            line.startsWith(QLatin1Char('#')))
-            continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
             section = line.mid(1, line.size() - 2).trimmed();
             continue;
         }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) continue;
         const QString key = line.left(equals).trimmed();
         ini.values_.insert(keyOf(section, key), unquoted(line.mid(equals + 1).trimmed()));
@@ -48,7 +46,7 @@ QString IniFile::value(const QString& section, const QString& key,
 }
 
 QString IniFile::keyOf(const QString& section, const QString& key) {
-    return (section + QLatin1Char('/') + key).toLower();
+    return (section + u'/' + key).toLower();
 }
 
 }  // namespace zarvok

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include "StartChecks.h"
+#include "WindowLook.h"
 
 namespace zarvok {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 QString folderOrDefault(const QString& folder) {
@@ -15,8 +19,8 @@ QString folderOrDefault(const QString& folder) {
 }  // namespace
 
 Launcher::Launcher(Platform& platform, const QString& launcherFolder)
-    : config_(LauncherConfig::load(
-          QDir(folderOrDefault(launcherFolder)).filePath(QStringLiteral("launcher.ini")))),
+    : config_(
+          LauncherConfig::load(QDir(folderOrDefault(launcherFolder)).filePath(u"launcher.ini"_s))),
       tools_(context_),
       context_{platform,
                forms_,
@@ -25,14 +29,15 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
                folderOrDefault(launcherFolder),
                &Launcher::endLauncher} {
     forms_.setContext(&context_);
+    // Every window without an icon of its own shows this one.
+    QGuiApplication::setWindowIcon(launcherIcon(context_.launcherFolder));
 }
 
 // One box for all of them: boxes shown together would lie on top of each other.
 void Launcher::reportStartProblems(QWidget* owner) {
     const QStringList problems = startProblems(context_);
     if (!problems.isEmpty())
-        context_.platform.messages.show(owner, MessageIcon::Warning,
-                                        problems.join(QStringLiteral("\n\n")));
+        context_.platform.messages.show(owner, MessageIcon::Warning, problems.join(u"\n\n"_s));
 }
 
 // exit() rather than quit(): quit() first asks every window to close, and the main window

@@ -4,6 +4,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The longest host name DNS can carry, and the longest label in it.
@@ -11,13 +13,13 @@ constexpr qsizetype kMaxHostName = 253;
 constexpr qsizetype kMaxLabel = 63;
 
 // Reserved for names that never resolve (RFC 2606); the error page then names it.
-constexpr const char* kUnusableHostPage = "http://unusable-game-host.invalid/play/play.html";
+const QString kUnusableHostPage = u"http://unusable-game-host.invalid/play/play.html"_s;
 
 QUrl pageOn(const QString& host) {
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
+    url.setScheme(u"http"_s);
     url.setAuthority(host, QUrl::StrictMode);
-    url.setPath(QStringLiteral("/play/play.html"));
+    url.setPath(u"/play/play.html"_s);
     return url;
 }
 
@@ -36,28 +38,28 @@ bool LauncherConfig::gameHostUsable() const {
     // An address QUrl cannot take as it is leaves the host empty.
     const QUrl url = pageOn(gameHost);
     if (url.host().isEmpty() || !url.userInfo().isEmpty() || url.port() == 0) return false;
-    return url.host().contains(QLatin1Char(':')) || isUsableName(url.host());  // IPv6 or a name
+    return url.host().contains(u':') || isUsableName(url.host());  // IPv6 or a name
 }
 
 QUrl LauncherConfig::playPageUrl() const {
-    if (!gameHostUsable()) return QUrl(QString::fromLatin1(kUnusableHostPage));
+    if (!gameHostUsable()) return QUrl(kUnusableHostPage);
     return pageOn(gameHost);
 }
 
 LauncherConfig LauncherConfig::load(const QString& iniPath) {
     const IniFile ini = IniFile::read(iniPath);
     LauncherConfig config;
-    config.gameHost = ini.value(QStringLiteral("game"), QStringLiteral("host"));
+    config.gameHost = ini.value(u"game"_s, u"host"_s);
     if (config.gameHost.isEmpty()) config.gameHost = QString::fromLatin1(kDemoGameHost);
-    const QString mail = QStringLiteral("mail");
-    config.mail.server = ini.value(mail, QStringLiteral("server"));
+    const QString mail = u"mail"_s;
+    config.mail.server = ini.value(mail, u"server"_s);
     // A port that is not a number reads as 0, which the transport refuses by name.
-    const QString port = ini.value(mail, QStringLiteral("port"));
+    const QString port = ini.value(mail, u"port"_s);
     if (!port.isEmpty()) config.mail.port = port.toInt();
-    config.mail.sender = ini.value(mail, QStringLiteral("sender"));
-    config.mail.userName = ini.value(mail, QStringLiteral("user"));
-    config.mail.password = ini.value(mail, QStringLiteral("password"));
-    config.mail.recipient = ini.value(mail, QStringLiteral("recipient"));
+    config.mail.sender = ini.value(mail, u"sender"_s);
+    config.mail.userName = ini.value(mail, u"user"_s);
+    config.mail.password = ini.value(mail, u"password"_s);
+    config.mail.recipient = ini.value(mail, u"recipient"_s);
     const QString envPassword = qEnvironmentVariable("ZARVOK_MAIL_PASSWORD");
     if (!envPassword.isEmpty()) config.mail.password = envPassword;
     return config;

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <vector>
 
+#include "ClickLabel.h"
 #include "Form.h"
 #include "WindowLook.h"
 #include "platform/controls/ImageControl.h"
@@ -78,7 +80,7 @@ QWidget* LayoutBuilder::create(const ControlRow& row, QWidget* parent) {
             return new PictureBox(parent);
         case ControlKind::TabControl: {
             auto* tabs = new TabControl(parent);
-            for (const QString& page : row.caption.split(QLatin1Char('|'), Qt::SkipEmptyParts))
+            for (const QString& page : row.caption.split(u'|', Qt::SkipEmptyParts))
                 tabs->addTab(page);
             return tabs;
         }
@@ -90,13 +92,20 @@ QWidget* LayoutBuilder::create(const ControlRow& row, QWidget* parent) {
             return new QRadioButton(row.caption, parent);
         case ControlKind::ComboBox: {
             auto* list = new QComboBox(parent);
-            list->addItems(row.caption.split(QLatin1Char('|'), Qt::SkipEmptyParts));
+            list->addItems(row.caption.split(u'|', Qt::SkipEmptyParts));
             return list;
         }
         case ControlKind::TextBox:
             return new QLineEdit(row.caption, parent);
+        case ControlKind::TextArea:
+            return new QPlainTextEdit(row.caption, parent);
+        case ControlKind::ClickArea: {
+            auto* area = new ClickLabel(parent);
+            area->setText(row.caption);
+            return area;
+        }
         case ControlKind::Browser: {
-            const int pane = row.name.endsWith(QLatin1Char('2')) ? 2 : 1;
+            const int pane = row.name.endsWith(u'2') ? 2 : 1;
             return context_.platform.browsers.createBrowser(pane, parent)->widget();
         }
     }

@@ -1,18 +1,32 @@
 #include "WindowLook.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 QFont yaheiFont(const QFont& base, qreal pointSize) {
     QFont font(base);
-    font.setFamilies({QStringLiteral("Microsoft YaHei"), QStringLiteral("微软雅黑"),
-                      QStringLiteral("Noto Sans CJK SC"), QStringLiteral("Noto Sans CJK")});
+    font.setFamilies(
+        {u"Microsoft YaHei"_s, u"微软雅黑"_s, u"Noto Sans CJK SC"_s, u"Noto Sans CJK"_s});
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+QIcon launcherIcon(const QString& launcherFolder) {
+    const QDir folder(launcherFolder);
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        const QString file = folder.filePath(u"images/icons/%1.png"_s.arg(size));
+        if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+    }
+    return icon;
 }
 
 void centreOnScreen(QWidget* window) {

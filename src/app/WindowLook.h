@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QIcon>
 
 class QWidget;
 
@@ -9,6 +10,10 @@ namespace zarvok {
 // 微软雅黑 at the given size, normal weight, where the host has it; a CJK sans serif
 // otherwise. Other properties come from `base`.
 QFont yaheiFont(const QFont& base, qreal pointSize);
+
+// The launcher's icon from its folder, one picture per size (images/icons/16.png .. 256.png),
+// so that the title bar, the task bar and the task switcher each get a sharp one.
+QIcon launcherIcon(const QString& launcherFolder);
 
 // Places a top-level window in the middle of the primary screen's available area.
 void centreOnScreen(QWidget* window);

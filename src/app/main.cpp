@@ -6,6 +6,8 @@
 #include "main_window/Form1.h"
 #include "platform/QtPlatform.h"
 
+using namespace Qt::StringLiterals;
+
 // Off unless asked for (QT_LOGGING_RULES="zarvok.startup.info=true"): the package test
 // watches for the main window's creation with it.
 Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
@@ -13,8 +15,8 @@ Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine asks for it
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("zarvok-launcher"));
-    QApplication::setOrganizationName(QStringLiteral("Zarvok"));
+    QApplication::setApplicationName(u"zarvok-launcher"_s);
+    QApplication::setOrganizationName(u"Zarvok"_s);
     QApplication::setQuitOnLastWindowClosed(false);
 
     // The platform outlives the windows: the panes' web profiles are released only after

@@ -5,8 +5,6 @@
 
 namespace zarvok {
 
-class ClickLabel;
-
 // A dialog window as designed, in twips.
 struct DialogDesign {
     const char* caption;     // the window title
@@ -14,17 +12,10 @@ struct DialogDesign {
     const char* background;  // its picture, relative to the launcher folder
 };
 
-// A transparent label over a part of the picture.
-struct ClickAreaSpec {
-    const char* name;
-    TwipsRect place;
-    const char* caption = nullptr;  // drawn text; without one nothing of the label shows
-    bool movesWindow = false;       // a press on it moves the dialog, like the background
-};
-
 // The frame every small dialog shares: no border, no title bar and no task-bar button;
 // centred on the screen when created; the launcher's icon; its whole look is one picture
-// drawn unscaled from the top-left corner, with labels over the drawn "×" and button faces.
+// drawn unscaled from the top-left corner, with labels over the drawn "×" and button faces
+// (ClickArea rows of the dialog's control table, built with the layout builder).
 // A press of any mouse button on the background lets the window manager move the dialog.
 class DialogFrame : public PictureWindow {
     Q_OBJECT
@@ -38,7 +29,6 @@ class DialogFrame : public PictureWindow {
     void showModeless();
 
   protected:
-    ClickLabel* addClickArea(const ClickAreaSpec& spec);
     // Unloads the dialog through the registry; a dialog is always unloaded when it closes.
     virtual void Unload() = 0;
 

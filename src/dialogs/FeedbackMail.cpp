@@ -4,6 +4,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr qsizetype kMaxLine = 78;  // header and body lines, without the CR LF
@@ -60,8 +62,8 @@ QByteArray encodedWords(const QString& text) {
 QByteArray subjectLine(const QString& subject) {
     const QString value = singleLine(subject);
     const QByteArray name = "Subject: ";
-    const bool plain = isPlainAscii(value) && !value.contains(QLatin1String("=?")) &&
-                       name.size() + value.size() <= kMaxLine;
+    const bool plain =
+        isPlainAscii(value) && !value.contains(u"=?"_s) && name.size() + value.size() <= kMaxLine;
     return name + (plain ? value.toLatin1() : encodedWords(value));
 }
 
@@ -69,24 +71,24 @@ QByteArray subjectLine(const QString& subject) {
 // that could end the header line.
 QByteArray addressHeader(const char* name, const QString& address) {
     QString value = singleLine(address);
-    value.remove(QLatin1Char(' '));
+    value.remove(u' ');
     return QByteArray(name) + ": " + value.toUtf8();
 }
 
 QByteArray messageId(const QString& sender) {
-    QString domain = singleLine(sender).section(QLatin1Char('@'), 1).remove(QLatin1Char(' '));
-    domain.remove(QLatin1Char('>'));
-    if (domain.isEmpty() || !isPlainAscii(domain)) domain = QStringLiteral("zarvok.invalid");
+    QString domain = singleLine(sender).section(u'@', 1).remove(u' ');
+    domain.remove(u'>');
+    if (domain.isEmpty() || !isPlainAscii(domain)) domain = u"zarvok.invalid"_s;
     return "Message-ID: <" + QUuid::createUuid().toByteArray(QUuid::WithoutBraces) + '@' +
            domain.toLatin1() + '>';
 }
 
 QByteArray bodyWithCrLf(const QString& body) {
     QString text = body;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    text.replace(QChar(0x2029), QLatin1Char('\n'));  // paragraph ends of rich text editors
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    text.replace(u"\r\n"_s, u"\n"_s);
+    text.replace(u'\r', u'\n');
+    text.replace(QChar(0x2029), u'\n');  // paragraph ends of rich text editors
+    text.replace(u'\n', u"\r\n"_s);
     return text.toUtf8();
 }
 

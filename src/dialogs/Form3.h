@@ -4,6 +4,8 @@
 
 namespace zarvok {
 
+class ClickLabel;
+
 // The about box: a picture naming the maker, the product and its version, and two ways to
 // close it.
 class Form3 : public DialogFrame {

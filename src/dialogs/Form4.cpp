@@ -4,63 +4,61 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include "ClickLabel.h"
 #include "FeedbackMail.h"
 #include "Form5.h"
+#include "app/ClickLabel.h"
 #include "app/FormRegistry.h"
-#include "app/WindowLook.h"
+#include "app/LayoutBuilder.h"
 
 namespace zarvok {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The feedback dialog as designed, in twips.
 constexpr DialogDesign kForm4{"意见反馈", {0, 0, 5865, 2625}, "images/form4_background.jpg"};
-constexpr TwipsRect kText1{960, 960, 4095, 270};
-constexpr TwipsRect kText2{960, 1320, 4695, 615};
-constexpr ClickAreaSpec kLabel1{"Label1", {3120, 2040, 975, 375}};   // 清空
-constexpr ClickAreaSpec kLabel2{"Label2", {5400, 0, 495, 375}};      // "×"
-constexpr ClickAreaSpec kLabel3{"Label3", {4440, 2040, 1095, 375}};  // 发送
-// Left of the button faces, on the bare background.
-constexpr TwipsRect kSendingNotice{960, 2085, 2040, 300};
 
-constexpr const char* kInitialSubject = "意见反馈";
-constexpr const char* kSending = "正在发送…";
-constexpr const char* kNotConfigured = "邮件功能尚未配置，无法发送反馈。";
-constexpr const char* kSendFailed = "邮件发送失败：%1。\n您填写的内容仍然保留，请稍后再试。";
+const QString kInitialSubject = u"意见反馈"_s;
+const QString kSending = u"正在发送…"_s;
+const QString kNotConfigured = u"邮件功能尚未配置，无法发送反馈。"_s;
+const QString kSendFailed = u"邮件发送失败：%1。\n您填写的内容仍然保留，请稍后再试。"_s;
+
+const ControlTable& form4Layout() {
+    using Kind = ControlKind;
+    // clang-format off
+    static const ControlTable layout = {
+        {.name = u"Label1"_s, .kind = Kind::ClickArea, .place = twips(3120, 2040, 975, 375)},   // 清空
+        {.name = u"Label2"_s, .kind = Kind::ClickArea, .place = twips(5400, 0, 495, 375)},      // "×"
+        {.name = u"Label3"_s, .kind = Kind::ClickArea, .place = twips(4440, 2040, 1095, 375)},  // 发送
+        // Left of the button faces, on the bare background.
+        {.name = u"SendingNotice"_s, .kind = Kind::Label, .place = twips(960, 2085, 2040, 300), .caption = kSending, .visible = false},
+        {.name = u"Text1"_s, .kind = Kind::TextBox, .place = twips(960, 960, 4095, 270), .caption = kInitialSubject, .tabIndex = 0},
+        {.name = u"Text2"_s, .kind = Kind::TextArea, .place = twips(960, 1320, 4695, 615), .tabIndex = 1},
+    };
+    // clang-format on
+    return layout;
+}
 
 }  // namespace
 
 Form4::Form4(FormContext& context) : DialogFrame(context, kForm4) {
-    const QFont font = yaheiFont(this->font(), 9.0);
+    LayoutBuilder layout(this, context, ControlFont::Yahei9);
+    layout.build(form4Layout());
+    Text1 = layout.get<QLineEdit>(u"Text1"_s);
+    Text2 = layout.get<QPlainTextEdit>(u"Text2"_s);
+    Label1 = layout.get<ClickLabel>(u"Label1"_s);
+    Label2 = layout.get<ClickLabel>(u"Label2"_s);
+    Label3 = layout.get<ClickLabel>(u"Label3"_s);
+    SendingNotice = layout.get<QLabel>(u"SendingNotice"_s);
 
-    Text1 = new QLineEdit(QString::fromUtf8(kInitialSubject), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(kText1.toPixels());
-    Text1->setFont(font);
-    Text1->setFrame(false);  // the picture draws the field's border
+    // The picture draws the fields' borders.
+    Text1->setFrame(false);
     Text1->setTextMargins(2, 0, 2, 0);
-
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setGeometry(kText2.toPixels());
-    Text2->setFont(font);
     Text2->setFrameShape(QFrame::NoFrame);
     Text2->setTabChangesFocus(true);
     Text2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text2->document()->setDocumentMargin(2);
-
-    Label1 = addClickArea(kLabel1);
-    Label2 = addClickArea(kLabel2);
-    Label3 = addClickArea(kLabel3);
-
-    SendingNotice = new QLabel(QString::fromUtf8(kSending), this);
-    SendingNotice->setObjectName(QStringLiteral("SendingNotice"));
-    SendingNotice->setGeometry(kSendingNotice.toPixels());
-    SendingNotice->setFont(font);
     SendingNotice->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SendingNotice->hide();
-
-    setTabOrder(Text1, Text2);
     Text1->setFocus();
 
     connect(Label1, &ClickLabel::Click, this, &Form4::Label1_Click);
@@ -75,7 +73,7 @@ void Form4::Unload() {
 // 清空: the subject back to its first text, the body empty, the cursor into the body.
 void Form4::Label1_Click() {
     if (sending_) return;  // what is being sent stays on screen until the answer
-    Text1->setText(QString::fromUtf8(kInitialSubject));
+    Text1->setText(kInitialSubject);
     Text2->clear();
     Text2->setFocus();
 }
@@ -92,7 +90,7 @@ void Form4::Label3_Click() {
     if (sending_) return;
     const MailSettings& account = context().config.mail;
     if (!account.isComplete()) {
-        platform().messages.show(this, MessageIcon::Warning, QString::fromUtf8(kNotConfigured));
+        platform().messages.show(this, MessageIcon::Warning, kNotConfigured);
         return;
     }
     const MailMessage message{composeFeedbackMail(account, Text1->text(), Text2->toPlainText(),
@@ -114,8 +112,7 @@ void Form4::SendFinished() {
     if (result.sent) {
         ShowNotice();
     } else {
-        platform().messages.show(this, MessageIcon::Critical,
-                                 QString::fromUtf8(kSendFailed).arg(result.error));
+        platform().messages.show(this, MessageIcon::Critical, kSendFailed.arg(result.error));
     }
 }
 

@@ -11,6 +11,8 @@ class QPlainTextEdit;
 
 namespace zarvok {
 
+class ClickLabel;
+
 // The feedback dialog: a subject and a body that 发送 mails to the launcher's author.
 class Form4 : public DialogFrame {
     Q_OBJECT

@@ -4,6 +4,8 @@
 
 namespace zarvok {
 
+class ClickLabel;
+
 // The notice that replaces the feedback dialog once the mail server has accepted the mail.
 class Form5 : public DialogFrame {
     Q_OBJECT

@@ -9,6 +9,7 @@
 
 #include "Form1Layout.h"
 #include "GamePane.h"
+#include "app/FirstFrame.h"
 #include "app/FormRegistry.h"
 #include "app/LayoutBuilder.h"
 #include "app/WindowLook.h"
@@ -104,6 +105,7 @@ void Form1::wireControls() {
     connect(Command7, &Btn::clicked, this, &Form1::Command7_Click);
     connect(Command8, &Btn::clicked, this, &Form1::Command8_Click);
     connect(Command9, &Btn::clicked, this, &Form1::Command9_Click);
+    connect(Command10, &Btn::clicked, this, &Form1::Command10_Click);
     connect(Command11, &Btn::clicked, this, &Form1::Command11_Click);
     connect(Command12, &Btn::clicked, this, &Form1::Command12_Click);
     connect(Command13, &Btn::clicked, this, &Form1::Command13_Click);
@@ -134,8 +136,13 @@ void Form1::Form_Load() {
     WindowEffects& effects = platform().windowEffects;
     effects.setLayered(this, true);
     effects.setLayeredAlpha(this, 0);
-    panes_[0]->startLoading();
-    panes_[1]->startLoading();
+    // Both panes load the play page unseen during the fade-in. Starting the browser engine
+    // takes a good part of a second, so they start once the first frame is on screen.
+    afterFirstFrame(this, [this] {
+        panes_[0]->startLoading();
+        panes_[1]->startLoading();
+        if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
+    });
     effects.addDropShadow(this);
     platform().skin.SkinH_AttachEx(context().launcherFile(QStringLiteral("skin.she")), QString());
 
@@ -169,6 +176,9 @@ void Form1::showEvent(QShowEvent* event) {
     PictureWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // The fade-in runs from the first frame, after the panes have started: its ticks wait
+        // for both, so its steps come evenly.
+        if (FadeStep > 0) Timer1->stop();
         lastActiveWindow_ = windowHandle();
         Form_Activate();
     }

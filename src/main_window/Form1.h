@@ -85,6 +85,7 @@ class Form1 : public PictureWindow {
     void Command8_Click();
     void Command9_Click();
     void Command11_Click();
+    void Command10_Click();  // floating mode
     void aicAlphaImage8_Click();
 
     short FadeLevel = 5;

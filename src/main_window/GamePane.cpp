@@ -71,9 +71,12 @@ void GamePane::resetZoom() {
 void GamePane::zoom() {
     const double factor = c_.slider->value() / 50.0;
     QPointer<GamePane> self(this);
-    c_.browser->setBodyZoom(factor, [self](bool applied) {
-        if (self && !applied)
-            self->warn(self->paneText("玩家%1未开启或网络出现问题，无法进行缩放！"));
+    c_.browser->setPageZoom(factor, [self](bool applied) {
+        if (!self || applied) return;
+        // The message box takes the pointer; a drag still under way would never see its
+        // release and would then follow plain pointer moves.
+        self->c_.slider->endDrag();
+        self->warn(self->paneText("玩家%1未开启或网络出现问题，无法进行缩放！"));
     });
 }
 

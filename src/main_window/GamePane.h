@@ -45,8 +45,8 @@ class GamePane : public QObject {
     void close();
     void refresh();
     void resetZoom();
-    // Writes the slider's value / 50 into the page's body zoom; a failure gives the pane's
-    // zoom message for that attempt.
+    // Zooms the page by the slider's value / 50; a failure gives the pane's zoom message for
+    // that attempt.
     void zoom();
     void clickCatcherClicked();
 

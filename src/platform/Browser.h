@@ -15,9 +15,10 @@ class Browser {
     virtual QWidget* widget() = 0;
     // Starts loading the address; the result is not reported.
     virtual void navigate(const QUrl& url) = 0;
-    // Sets the zoom factor of the loaded page's body style. `done` runs once, on the user
-    // interface thread, with false when the page has no document or body or is being replaced.
-    virtual void setBodyZoom(double factor, std::function<void(bool applied)> done) = 0;
+    // Zooms the loaded page by `factor` (1 = normal size); layout, drawing and pointer input
+    // zoom together. `done` runs once, on the user interface thread, with false when the page
+    // has no document or body or is being replaced. A new navigation shows normal size.
+    virtual void setPageZoom(double factor, std::function<void(bool applied)> done) = 0;
 };
 
 class BrowserFactory {

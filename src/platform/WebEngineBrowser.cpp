@@ -5,6 +5,7 @@
 #include <QWebEngineProfile>
 
 #include "PageRecovery.h"
+#include "PageZoom.h"
 #include "WebPopupWindow.h"
 
 namespace zarvok {
@@ -27,23 +28,39 @@ void WebEngineBrowser::installFreshPage() {
     delete old.data();
 }
 
+// The engine keeps a page's zoom across loads; a new navigation shows the page at its
+// normal size.
 void WebEngineBrowser::navigate(const QUrl& url) {
+    page()->setZoomFactor(1.0);
     recovery_->navigate(url);
 }
 
-void WebEngineBrowser::setBodyZoom(double factor, std::function<void(bool applied)> done) {
-    // The factor is written as a number; the script answers true only when a body took it.
-    // Scripts of one page run in the order they were given, so of a burst of requests the
-    // last one given is the last one applied, and each answer belongs to its own request.
-    const QString script =
-        QStringLiteral(
-            "(function(f){var d=window.document;if(!d||!d.body||!d.body.style)return false;"
-            "d.body.style.zoom=f;return true;})(%1)")
-            .arg(factor, 0, 'g', 17);
+// The engine's own page zoom scales layout, drawing and pointer input together, so a click
+// lands where the player sees it. It is applied only to a page that has a document with a
+// body. Scripts of one page answer in the order they were given, so of a burst of requests
+// the last one given is the last one applied, and each answer belongs to its own request.
+void WebEngineBrowser::setPageZoom(double factor, std::function<void(bool applied)> done) {
+    const double zoom = enginePageZoom(factor);
     QPointer<WebEngineBrowser> self(this);
-    page()->runJavaScript(script, [self, done = std::move(done)](const QVariant& result) {
-        if (self) done(result.typeId() == QMetaType::Bool && result.toBool());
-    });
+    page()->runJavaScript(QStringLiteral("!!(window.document && document.body)"),
+                          [self, zoom, done = std::move(done)](const QVariant& result) {
+                              if (!self) return;
+                              const bool hasBody =
+                                  result.typeId() == QMetaType::Bool && result.toBool();
+                              if (hasBody) self->page()->setZoomFactor(zoom);
+                              done(hasBody);
+                          });
+}
+
+// Hiding the view (its window hidden or minimised) would tell the engine the page is hidden,
+// and the engine then slows the game's timers and reports it "hidden". The page is kept
+// visible, so its timers run at their rate; while nothing of it is on screen the engine
+// draws no frames.
+void WebEngineBrowser::hideEvent(QHideEvent* event) {
+    // Not QWebEngineView's own step, which tells the page it is hidden: even when made
+    // visible again at once, the page has seen a change to "hidden".
+    QWidget::hideEvent(event);
+    if (!page()->isVisible()) page()->setVisible(true);
 }
 
 QWebEngineView* WebEngineBrowser::createWindow(QWebEnginePage::WebWindowType) {

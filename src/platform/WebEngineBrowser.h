@@ -19,10 +19,11 @@ class WebEngineBrowser : public QWebEngineView, public Browser {
 
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override;
-    void setBodyZoom(double factor, std::function<void(bool applied)> done) override;
+    void setPageZoom(double factor, std::function<void(bool applied)> done) override;
 
   protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     // Gives the view a new page on the pane's profile in place of the current one.

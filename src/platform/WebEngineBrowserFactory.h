@@ -26,7 +26,7 @@ class WebEngineBrowserFactory : public BrowserFactory {
 
   private:
     PaneStoragePair storage_;  // first, so that it is released after the profiles
-    std::unique_ptr<QWebEngineProfile> profiles_[2];
+    mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
 };
 
 }  // namespace zarvok

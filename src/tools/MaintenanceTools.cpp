@@ -8,19 +8,23 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-constexpr char kJunkCleanerBatchName[] = "xtql.bat";
+QString junkCleanerBatchName() {
+    return u"xtql.bat"_s;
+}
 
 QString ieCacheBatchName() {
-    return QStringLiteral("IE缓存清理.bat");
+    return u"IE缓存清理.bat"_s;
 }
 
 QString snapShotProgramName() {
 #ifdef Q_OS_WIN
-    return QStringLiteral("SnapShot.exe");
+    return u"SnapShot.exe"_s;
 #else
-    return QStringLiteral("SnapShot");
+    return u"SnapShot"_s;
 #endif
 }
 
@@ -33,17 +37,16 @@ void MaintenanceTools::CleanIECache(QWidget* owner) {
     // can run it.
     if (context_.platform.processes.runsBatchFiles() &&
         !startFromLauncherFolder(owner, ieCacheBatchName(),
-                                 "找不到IE缓存清理程序，请检查登陆器目录中的%1。",
-                                 "无法启动IE缓存清理程序%1，IE缓存没有清理。")) {
+                                 u"找不到IE缓存清理程序，请检查登陆器目录中的%1。"_s,
+                                 u"无法启动IE缓存清理程序%1，IE缓存没有清理。"_s)) {
         return;
     }
     // Shown right after the start, while the batch file may still be running.
-    context_.platform.messages.show(owner, MessageIcon::Information,
-                                    QStringLiteral("IE缓存清理完毕"));
+    context_.platform.messages.show(owner, MessageIcon::Information, u"IE缓存清理完毕"_s);
 }
 
 void MaintenanceTools::CleanSystemJunk() {
-    const QString name = QString::fromLatin1(kJunkCleanerBatchName);
+    const QString name = junkCleanerBatchName();
     // Relative to the current working directory, created or replaced as a whole.
     QFile batch(name);
     if (batch.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -54,22 +57,22 @@ void MaintenanceTools::CleanSystemJunk() {
 }
 
 void MaintenanceTools::StartSnapShot(QWidget* owner) {
-    startFromLauncherFolder(owner, snapShotProgramName(), "找不到截图程序%1，请检查登陆器目录。",
-                            "无法启动截图程序%1，请检查登陆器目录。");
+    startFromLauncherFolder(owner, snapShotProgramName(), u"找不到截图程序%1，请检查登陆器目录。"_s,
+                            u"无法启动截图程序%1，请检查登陆器目录。"_s);
 }
 
 bool MaintenanceTools::startFromLauncherFolder(QWidget* owner, const QString& name,
-                                               const char* missingText, const char* failedText) {
+                                               const QString& missingText,
+                                               const QString& failedText) {
     const QString program = context_.launcherFile(name);
-    const char* problem = nullptr;
+    const QString* problem = nullptr;
     if (!QFileInfo(program).isFile()) {
-        problem = missingText;
+        problem = &missingText;
     } else if (!context_.platform.processes.start(program, ShowState::Minimized)) {
-        problem = failedText;
+        problem = &failedText;
     }
     if (problem) {
-        context_.platform.messages.show(owner, MessageIcon::Warning,
-                                        QString::fromUtf8(problem).arg(name));
+        context_.platform.messages.show(owner, MessageIcon::Warning, problem->arg(name));
     }
     return !problem;
 }

@@ -27,8 +27,8 @@ class MaintenanceTools {
   private:
     // Starts a program of the launcher folder; on failure warns with the text for a missing
     // file or the one for a failed start (each with %1 for the file name).
-    bool startFromLauncherFolder(QWidget* owner, const QString& name, const char* missingText,
-                                 const char* failedText);
+    bool startFromLauncherFolder(QWidget* owner, const QString& name, const QString& missingText,
+                                 const QString& failedText);
 
     FormContext& context_;
 };

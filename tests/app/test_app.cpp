@@ -23,14 +23,14 @@ class ProbeForm : public Form {
     void Form_Load() override {
         ++loads;
         loadedWhileRegistered = forms().exists<ProbeForm>();
-        caption = QStringLiteral("as designed");
+        caption = u"as designed"_s;
     }
     bool loadedWhileRegistered = false;
     QString caption;
 };
 
 QString writeIni(QTemporaryDir& dir, const QByteArray& text) {
-    QFile ini(dir.filePath(QStringLiteral("launcher.ini")));
+    QFile ini(dir.filePath(u"launcher.ini"_s));
     if (ini.open(QIODevice::WriteOnly)) ini.write(text);
     return dir.path();
 }
@@ -73,20 +73,30 @@ class TestApp : public QObject {
         QCOMPARE(loads, 1);
         QVERIFY(first.loadedWhileRegistered);
         QVERIFY(!first.isVisible());  // created hidden
-        QCOMPARE(first.objectName(), QStringLiteral("ProbeForm"));
+        QCOMPARE(first.objectName(), u"ProbeForm"_s);
         QCOMPARE(&forms.get<ProbeForm>(), &first);
         QCOMPARE(loads, 1);
 
-        first.caption = QStringLiteral("changed");
+        first.caption = u"changed"_s;
         QPointer<ProbeForm> gone(&first);
         forms.unload<ProbeForm>();
         QVERIFY(!forms.exists<ProbeForm>());
         QTRY_VERIFY(gone.isNull());
         ProbeForm& second = forms.get<ProbeForm>();
         QCOMPARE(loads, 2);
-        QCOMPARE(second.caption, QStringLiteral("as designed"));
+        QCOMPARE(second.caption, u"as designed"_s);
         forms.unload<ProbeForm>();
         forms.unload<ProbeForm>();  // unloading a window that does not exist does nothing
+    }
+
+    // Windows without an icon of their own (the dialogs) show the launcher's, in every size.
+    void launcherIconComesInEverySize() {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        Launcher launcher(fake.platform, launcherFolder(dir, {}, "[game]\nhost=h\n"));
+        const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
+        for (const int size : {16, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
     }
 
     void destroyAllRunsNoWindowSteps() {
@@ -155,8 +165,7 @@ class TestApp : public QObject {
             qunsetenv("ZARVOK_MAIL_PASSWORD");
         else
             qputenv("ZARVOK_MAIL_PASSWORD", envPassword);
-        const LauncherConfig config =
-            LauncherConfig::load(folder.filePath(QStringLiteral("launcher.ini")));
+        const LauncherConfig config = LauncherConfig::load(folder.filePath(u"launcher.ini"_s));
         qunsetenv("ZARVOK_MAIL_PASSWORD");
         QCOMPARE(config.playPageUrl().toString(), playPage);
         QCOMPARE(config.mail.password, password);

@@ -9,15 +9,17 @@
 
 namespace zarvok::test {
 
+using namespace Qt::StringLiterals;
+
 // A complete account on a server that is never reached by the fakes.
 inline MailSettings someAccount() {
     MailSettings mail;
-    mail.server = QStringLiteral("127.0.0.1");
+    mail.server = u"127.0.0.1"_s;
     mail.port = 2525;
-    mail.sender = QStringLiteral("launcher@zarvok.test");
-    mail.userName = QStringLiteral("launcher");
-    mail.password = QStringLiteral("abc123xyz0");
-    mail.recipient = QStringLiteral("author@zarvok.test");
+    mail.sender = u"launcher@zarvok.test"_s;
+    mail.userName = u"launcher"_s;
+    mail.password = u"abc123xyz0"_s;
+    mail.recipient = u"author@zarvok.test"_s;
     return mail;
 }
 

@@ -8,6 +8,8 @@
 
 namespace zarvok::test {
 
+using namespace Qt::StringLiterals;
+
 // A mail as a reader takes it apart: header fields (unfolded), the decoded subject and the
 // decoded text body. Knows only what the launcher's feedback mail uses: RFC 2047 "B" words in
 // UTF-8 and a base64 body.
@@ -31,11 +33,11 @@ struct ReadMail {
 };
 
 inline QString decodeWords(const QByteArray& value) {
-    static const QRegularExpression word(QStringLiteral(R"(=\?UTF-8\?B\?([A-Za-z0-9+/=]*)\?=)"),
+    static const QRegularExpression word(uR"(=\?UTF-8\?B\?([A-Za-z0-9+/=]*)\?=)"_s,
                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression gap(QStringLiteral(R"((\?=)\s+(=\?))"));
+    static const QRegularExpression gap(uR"((\?=)\s+(=\?))"_s);
     QString text = QString::fromLatin1(value);
-    text.replace(gap, QStringLiteral("\\1\\2"));  // space between adjacent words is no text
+    text.replace(gap, u"\\1\\2"_s);  // space between adjacent words is no text
     QString out;
     qsizetype at = 0;
     for (auto it = word.globalMatch(text); it.hasNext();) {

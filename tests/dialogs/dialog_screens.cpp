@@ -12,7 +12,7 @@
 
 #include "DialogTestSupport.h"
 #include "TestLauncher.h"
-#include "dialogs/ClickLabel.h"
+#include "app/ClickLabel.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"
@@ -20,6 +20,7 @@
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
-    if (!folder.mkpath(QStringLiteral("."))) return 1;
+    if (!folder.mkpath(u"."_s)) return 1;
 
     LauncherFolder launcherFolder(mailIni(someAccount()));
     TestLauncher t(launcherFolder.path());
@@ -53,23 +54,23 @@ int main(int argc, char* argv[]) {
 
     Form3& about = t.forms().get<Form3>();
     about.showModal();
-    ok &= save(about, folder, QStringLiteral("form3_about.png"));
+    ok &= save(about, folder, u"form3_about.png"_s);
     t.forms().unload<Form3>();
 
     Form4& feedback = t.forms().get<Form4>();
     feedback.showModal();
-    feedback.Text1->setText(QStringLiteral("双开两个账号时的建议"));
+    feedback.Text1->setText(u"双开两个账号时的建议"_s);
     feedback.Text2->setPlainText(
-        QStringLiteral("作者你好！\n登陆器很好用，希望能记住两个窗口的缩放比例。\n谢谢！"));
-    ok &= save(feedback, folder, QStringLiteral("form4_feedback.png"));
+        u"作者你好！\n登陆器很好用，希望能记住两个窗口的缩放比例。\n谢谢！"_s);
+    ok &= save(feedback, folder, u"form4_feedback.png"_s);
 
     t.fake.mail.hold();
     QTest::mouseClick(feedback.Label3, Qt::LeftButton);
-    ok &= save(feedback, folder, QStringLiteral("form4_sending.png"));
+    ok &= save(feedback, folder, u"form4_sending.png"_s);
     t.fake.mail.release();
 
     ok &= QTest::qWaitFor([&] { return t.forms().exists<Form5>(); }, 30000);
-    if (ok) ok &= save(t.forms().get<Form5>(), folder, QStringLiteral("form5_notice.png"));
+    if (ok) ok &= save(t.forms().get<Form5>(), folder, u"form5_notice.png"_s);
 
     if (!ok) std::fprintf(stderr, "zarvok-dialog-screens: a dialog could not be saved\n");
     return ok ? 0 : 1;

@@ -6,7 +6,7 @@
 
 #include "DialogTestSupport.h"
 #include "TestLauncher.h"
-#include "dialogs/ClickLabel.h"
+#include "app/ClickLabel.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"

@@ -12,16 +12,17 @@
 #include "DialogTestSupport.h"
 #include "MailParsing.h"
 #include "TestLauncher.h"
-#include "dialogs/ClickLabel.h"
+#include "app/ClickLabel.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kInitialSubject = QStringLiteral("意见反馈");
+const QString kInitialSubject = u"意见反馈"_s;
 
 // The launcher with a complete mail account (fake transport).
 struct ConfiguredLauncher {
@@ -98,7 +99,7 @@ void TestFeedbackDialog::opensWithItsDesignValues() {
     QCOMPARE(dialog.Text2->toPlainText(), QString());
     for (QWidget* box :
          {static_cast<QWidget*>(dialog.Text1), static_cast<QWidget*>(dialog.Text2)}) {
-        QCOMPARE(box->font().families().value(0), QStringLiteral("Microsoft YaHei"));
+        QCOMPARE(box->font().families().value(0), u"Microsoft YaHei"_s);
         QCOMPARE(box->font().pointSizeF(), 9.0);
         QCOMPARE(box->font().weight(), QFont::Normal);
     }
@@ -220,7 +221,7 @@ void TestFeedbackDialog::sendReplacesTheDialogByTheNotice() {
 void TestFeedbackDialog::failedSendKeepsTheDialogAndSaysWhy() {
     ConfiguredLauncher c;
     TestLauncher& t = c.t;
-    t.fake.mail.result = {false, QStringLiteral("无法连接到邮件服务器")};
+    t.fake.mail.result = {false, u"无法连接到邮件服务器"_s};
     Form4& dialog = openFeedback(t);
     type(dialog, "登陆器建议", "第一行\n第二行");
 
@@ -232,8 +233,8 @@ void TestFeedbackDialog::failedSendKeepsTheDialogAndSaysWhy() {
              qPrintable(t.fake.messages.shown[0].text));
     QVERIFY(t.forms().exists<Form4>() && dialog.isVisible());
     QVERIFY(!t.forms().exists<Form5>());
-    QCOMPARE(dialog.Text1->text(), QStringLiteral("登陆器建议"));
-    QCOMPARE(dialog.Text2->toPlainText(), QStringLiteral("第一行\n第二行"));
+    QCOMPARE(dialog.Text1->text(), u"登陆器建议"_s);
+    QCOMPARE(dialog.Text2->toPlainText(), u"第一行\n第二行"_s);
     QVERIFY(!dialog.isSending());
     QVERIFY(!dialog.SendingNotice->isVisible());
     QVERIFY(!dialog.Text1->isReadOnly() && !dialog.Text2->isReadOnly());
@@ -266,8 +267,8 @@ void TestFeedbackDialog::withoutAnAccountNothingIsSent() {
     QCOMPARE(t.fake.messages.texts(), QStringList{"邮件功能尚未配置，无法发送反馈。"});
     QCOMPARE(t.fake.mail.sendCount(), 0);
     QVERIFY(t.forms().exists<Form4>() && dialog.isVisible() && !dialog.isSending());
-    QCOMPARE(dialog.Text1->text(), QStringLiteral("subject"));
-    QCOMPARE(dialog.Text2->toPlainText(), QStringLiteral("body"));
+    QCOMPARE(dialog.Text1->text(), u"subject"_s);
+    QCOMPARE(dialog.Text2->toPlainText(), u"body"_s);
 }
 
 void TestFeedbackDialog::whileSendingTheDialogShowsItAndTakesNoSecondSend() {
@@ -282,12 +283,12 @@ void TestFeedbackDialog::whileSendingTheDialogShowsItAndTakesNoSecondSend() {
 
     QVERIFY(dialog.isSending());
     QVERIFY(dialog.SendingNotice->isVisible());
-    QCOMPARE(dialog.SendingNotice->text(), QStringLiteral("正在发送…"));
+    QCOMPARE(dialog.SendingNotice->text(), u"正在发送…"_s);
     QVERIFY(dialog.Text1->isReadOnly() && dialog.Text2->isReadOnly());
     QTest::mouseClick(dialog.Label3, Qt::LeftButton);  // a second 发送
     QTest::mouseClick(dialog.Label1, Qt::LeftButton);  // 清空 would lose what is being sent
-    QCOMPARE(dialog.Text1->text(), QStringLiteral("subject"));
-    QCOMPARE(dialog.Text2->toPlainText(), QStringLiteral("body"));
+    QCOMPARE(dialog.Text1->text(), u"subject"_s);
+    QCOMPARE(dialog.Text2->toPlainText(), u"body"_s);
 
     t.fake.mail.release();
     QTRY_VERIFY(t.forms().exists<Form5>());
@@ -309,7 +310,7 @@ void TestFeedbackDialog::anAnswerAfterTheDialogWentIsDropped() {
     QFETCH(bool, reopened);
     ConfiguredLauncher c;
     TestLauncher& t = c.t;
-    t.fake.mail.result = {sent, sent ? QString() : QStringLiteral("连接邮件服务器超时")};
+    t.fake.mail.result = {sent, sent ? QString() : u"连接邮件服务器超时"_s};
     t.fake.mail.hold();
     QPointer<Form4> dialog = &openFeedback(t);
     QTest::mouseClick(dialog->Label3, Qt::LeftButton);

@@ -9,6 +9,7 @@
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 class TestFeedbackMail : public QObject {
     Q_OBJECT
@@ -28,8 +29,8 @@ void TestFeedbackMail::subjectIsOneHeaderAsTyped_data() {
     QTest::addColumn<QString>("read");  // what a mail reader shows
     QTest::addColumn<bool>("plain");    // written into the header as it is, not encoded
 
-    const QString longChinese = QStringLiteral("反馈").repeated(60);
-    const QString longAscii = QStringLiteral("feedback ").repeated(14);
+    const QString longChinese = u"反馈"_s.repeated(60);
+    const QString longAscii = u"feedback "_s.repeated(14);
     QTest::newRow("ascii") << "Hello there"
                            << "Hello there" << true;
     QTest::newRow("empty") << ""
@@ -43,14 +44,12 @@ void TestFeedbackMail::subjectIsOneHeaderAsTyped_data() {
     QTest::newRow("tab and other controls") << "a\tb\x01"
                                                "c"
                                             << "a b c" << true;
-    QTest::newRow("unicode line separators")
-        << QStringLiteral("a\u2028b\u0085c") << "a b c" << true;
+    QTest::newRow("unicode line separators") << u"a\u2028b\u0085c"_s << "a b c" << true;
     QTest::newRow("long chinese") << longChinese << longChinese << false;
     QTest::newRow("long ascii") << longAscii << longAscii << false;
     QTest::newRow("looks encoded") << "=?UTF-8?B?QmNjOiB4QHk=?="
                                    << "=?UTF-8?B?QmNjOiB4QHk=?=" << false;
-    QTest::newRow("outside the BMP")
-        << QStringLiteral("好👍").repeated(20) << QStringLiteral("好👍").repeated(20) << false;
+    QTest::newRow("outside the BMP") << u"好👍"_s.repeated(20) << u"好👍"_s.repeated(20) << false;
 }
 
 void TestFeedbackMail::subjectIsOneHeaderAsTyped() {
@@ -58,8 +57,7 @@ void TestFeedbackMail::subjectIsOneHeaderAsTyped() {
     QFETCH(QString, read);
     QFETCH(bool, plain);
 
-    const QByteArray content =
-        composeFeedbackMail(someAccount(), typed, QStringLiteral("x"), date_);
+    const QByteArray content = composeFeedbackMail(someAccount(), typed, u"x"_s, date_);
     const ReadMail mail = readMail(content);
 
     QVERIFY(mail.crlfOnly);
@@ -84,21 +82,19 @@ void TestFeedbackMail::bodyKeepsItsLinesAsCrLf_data() {
                                  << "one\r\ntwo\r\n";
     QTest::newRow("lone CR") << "one\rtwo"
                              << "one\r\ntwo";
-    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b") << "a\r\nb";
+    QTest::newRow("paragraph separator") << u"a\u2029b"_s << "a\r\nb";
     QTest::newRow("empty") << ""
                            << "";
     QTest::newRow("dot lines") << ".\n..\n. \n"
                                << ".\r\n..\r\n. \r\n";
-    QTest::newRow("long line") << QStringLiteral("很长的一行").repeated(200)
-                               << QStringLiteral("很长的一行").repeated(200);
+    QTest::newRow("long line") << u"很长的一行"_s.repeated(200) << u"很长的一行"_s.repeated(200);
 }
 
 void TestFeedbackMail::bodyKeepsItsLinesAsCrLf() {
     QFETCH(QString, typed);
     QFETCH(QString, sent);
 
-    const QByteArray content =
-        composeFeedbackMail(someAccount(), QStringLiteral("s"), typed, date_);
+    const QByteArray content = composeFeedbackMail(someAccount(), u"s"_s, typed, date_);
     const ReadMail mail = readMail(content);
 
     QVERIFY(mail.crlfOnly);
@@ -110,7 +106,7 @@ void TestFeedbackMail::bodyKeepsItsLinesAsCrLf() {
 
 void TestFeedbackMail::addressesAndDateComeFromTheAccountAndTheClock() {
     MailSettings account = someAccount();
-    account.recipient = QStringLiteral("author@zarvok.test\r\nBcc: x@y");
+    account.recipient = u"author@zarvok.test\r\nBcc: x@y"_s;
 
     const ReadMail mail = readMail(composeFeedbackMail(account, {}, {}, date_));
 

@@ -14,14 +14,15 @@
 
 #include "DialogTestSupport.h"
 #include "FakePlatform.h"
+#include "app/ClickLabel.h"
 #include "app/Launcher.h"
-#include "dialogs/ClickLabel.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"
 #include "platform/CurlMailTransport.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -37,7 +38,7 @@ class SmtpServer {
         QStringList args{QStringLiteral(ZARVOK_SOURCE_DIR "/tests/dialogs/smtp_server.py")};
         args << "--dir" << folder_.path() << "--user" << user << "--password" << password
              << options;
-        process_.start(QStringLiteral("/usr/bin/python3"), args);
+        process_.start(u"/usr/bin/python3"_s, args);
         while (!process_.canReadLine() && process_.waitForReadyRead(30000)) {
         }
         const QByteArray line = process_.readLine().trimmed();
@@ -74,10 +75,10 @@ class SmtpServer {
 MailSettings accountOn(int port) {
     MailSettings account = someAccount();
     account.port = port;
-    account.sender = QStringLiteral("zarvok.launcher@mail.zarvok.test");
-    account.userName = QStringLiteral("zarvok.launcher");
-    account.password = QStringLiteral("k3q9x2m7pa");
-    account.recipient = QStringLiteral("feedback@author.zarvok.test");
+    account.sender = u"zarvok.launcher@mail.zarvok.test"_s;
+    account.userName = u"zarvok.launcher"_s;
+    account.password = u"k3q9x2m7pa"_s;
+    account.recipient = u"feedback@author.zarvok.test"_s;
     return account;
 }
 
@@ -134,9 +135,8 @@ void TestFeedbackSmtp::typedMailArrives_data() {
                                                             << "body"
                                                             << "Hi Bcc: x@y"
                                                             << "body";
-    QTest::newRow("long subject, dot lines")
-        << QStringLiteral("很长的标题").repeated(30) << ".\n..\nend"
-        << QStringLiteral("很长的标题").repeated(30) << ".\r\n..\r\nend";
+    QTest::newRow("long subject, dot lines") << u"很长的标题"_s.repeated(30) << ".\n..\nend"
+                                             << u"很长的标题"_s.repeated(30) << ".\r\n..\r\nend";
     QTest::newRow("empty subject and body") << ""
                                             << ""
                                             << ""
@@ -177,8 +177,8 @@ void TestFeedbackSmtp::typedMailArrives() {
     QCOMPARE(mail["to"].toString(), account.recipient);
     QCOMPARE(mail["subject"].toString(), subjectRead);
     QCOMPARE(mail["body"].toString(), bodyRead);
-    QCOMPARE(mail["content_type"].toString(), QStringLiteral("text/plain"));
-    QCOMPARE(mail["charset"].toString(), QStringLiteral("utf-8"));
+    QCOMPARE(mail["content_type"].toString(), u"text/plain"_s);
+    QCOMPARE(mail["charset"].toString(), u"utf-8"_s);
     QCOMPARE(mail["defects"].toArray(), QJsonArray());
     QStringList headers;
     for (const QJsonValue& name : mail["headers"].toArray()) headers << name.toString().toLower();
@@ -206,8 +206,7 @@ void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
     QFETCH(QString, reason);
     const MailSettings probe = accountOn(0);
     SmtpServer smtp;
-    const QString serverPassword =
-        server == "refuses the login" ? QStringLiteral("another0ne") : probe.password;
+    const QString serverPassword = server == "refuses the login" ? u"another0ne"_s : probe.password;
     QStringList options;
     if (server == "refuses the message") options << "--refuse-messages";
     if (server.startsWith("offers STARTTLS")) options << "--starttls";
@@ -215,8 +214,8 @@ void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
     if (server == "stopped") smtp.stop();
     const MailSettings account = accountOn(smtp.port());
     RealMailLauncher l(account);
-    const QString subject = QStringLiteral("登陆器建议");
-    const QString body = QStringLiteral("第一行\n第二行");
+    const QString subject = u"登陆器建议"_s;
+    const QString body = u"第一行\n第二行"_s;
     Form4& dialog = openAndFill(l, subject, body);
 
     QTest::mouseClick(dialog.Label3, Qt::LeftButton);

@@ -10,6 +10,7 @@
 
 using namespace zarvok;
 using namespace zarvok::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 const MailMessage kMessage{"Subject: x\r\n\r\nbody\r\n"};
@@ -27,8 +28,8 @@ void TestMailTransport::unusableSettingsAreRefusedUnsent_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("reason");
-    const QString address = QStringLiteral("邮件设置中的地址无效");
-    const QString server = QStringLiteral("邮件服务器的地址或端口无效");
+    const QString address = u"邮件设置中的地址无效"_s;
+    const QString server = u"邮件服务器的地址或端口无效"_s;
     QTest::newRow("CR LF in the sender") << "sender"
                                          << "a@b\r\nRCPT TO:<x@y>" << address;
     QTest::newRow("bracket in the recipient") << "recipient"
@@ -87,7 +88,7 @@ void TestMailTransport::sendsLeftWhenTheTransportGoesAreCancelled() {
     for (QFuture<MailResult>& send : sends) {
         QVERIFY(send.isFinished());
         QVERIFY(!send.result().sent);
-        QCOMPARE(send.result().error, QStringLiteral("发送已取消"));  // not its time-out
+        QCOMPARE(send.result().error, u"发送已取消"_s);  // not its time-out
     }
     QVERIFY(!silent.waitForNewConnection(0));  // the queued one never started
 }

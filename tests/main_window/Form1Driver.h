@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -12,6 +13,13 @@ namespace zarvok::test {
 // interval so that only the ticks sent here arrive.
 inline void holdFadeTimer(Form1& form) {
     if (form.Timer1->isActive()) form.Timer1->setInterval(60 * 60 * 1000);
+}
+
+// Shows the window and waits for its first frame: the panes then start and the fade-in's
+// timer runs.
+inline bool showFirstFrame(Form1& form) {
+    form.show();
+    return QTest::qWaitFor([&] { return form.Timer1->isActive(); }, 10000);
 }
 
 // Sends `count` ticks; ticks sent while the timer is stopped do nothing, as with a real timer.

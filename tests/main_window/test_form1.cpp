@@ -170,17 +170,20 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
 void TestForm1::loadNavigatesBothHiddenPanesAndAttachesTheSkin() {
     LauncherFolder folder(gameHostIni(QStringLiteral("game.example:8080")));
     TestLauncher t(folder.path());
-    t.forms().get<Form1>();
-    const QUrl page(QStringLiteral("http://game.example:8080/play/play.html"));
-    for (int pane : {1, 2}) {
-        QCOMPARE(t.fake.browsers.browser(pane)->navigations, QList<QUrl>{page});
-        QVERIFY(t.fake.browsers.browser(pane)->isHidden());
-    }
+    Form1& form = t.forms().get<Form1>();
     QCOMPARE(t.fake.skin.attached,
              QStringList{QDir::toNativeSeparators(folder.path() + QStringLiteral("/skin.she")) +
                          QLatin1Char('|')});
     QCOMPARE(t.fake.windowEffects.calls,
              (QStringList{"Form1 layered on", "Form1 alpha 0", "Form1 shadow"}));
+    // The panes start once the first frame is on screen, so the engine never delays it.
+    for (int pane : {1, 2}) QVERIFY(t.fake.browsers.browser(pane)->navigations.isEmpty());
+    form.show();
+    const QUrl page(QStringLiteral("http://game.example:8080/play/play.html"));
+    for (int pane : {1, 2}) {
+        QTRY_COMPARE(t.fake.browsers.browser(pane)->navigations, QList<QUrl>{page});
+        QVERIFY(t.fake.browsers.browser(pane)->isHidden());
+    }
 }
 
 void TestForm1::fadeInShowsTenToTwoHundredFiftyThenLeavesLayering() {
@@ -201,7 +204,7 @@ void TestForm1::fadeInShowsTenToTwoHundredFiftyThenLeavesLayering() {
 void TestForm1::closeRequestFadesOutAndEnds() {
     TestLauncher t;
     Form1& form = t.forms().get<Form1>();
-    form.show();
+    QVERIFY(showFirstFrame(form));
     tick(form, 50);
     t.fake.windowEffects.calls.clear();
 
@@ -277,12 +280,12 @@ void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
              int(StyleSheetSkinEngine::Unreadable));
 
     Form1& form = launcher.forms().get<Form1>();
-    form.show();
+    QVERIFY(showFirstFrame(form));
     tick(form, 50);
     QCOMPARE(qApp->styleSheet(), QString());
     QCOMPARE(alphaCalls(fake.windowEffects), expectedFadeIn());
     QVERIFY(form.isVisible());
-    for (int pane : {1, 2}) QCOMPARE(fake.browsers.browser(pane)->navigations.size(), 1);
+    for (int pane : {1, 2}) QTRY_COMPARE(fake.browsers.browser(pane)->navigations.size(), 1);
     QCOMPARE(ended, 0);
 }
 

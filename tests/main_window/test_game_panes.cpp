@@ -2,6 +2,7 @@
 // messages for closed panes.
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 #include "Form1Driver.h"
@@ -34,11 +35,33 @@ void clickAt(QWidget* container, QPoint pos) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, container->mapTo(window, pos));
 }
 
+// A pointer move with no button held, as the window system sends it.
+void plainMove(QWidget* widget, QPoint pos) {
+    QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(QPointF(pos)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+}
+
+QPoint handleCentre(Slider* slider) {
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.orientation = slider->orientation();
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    return slider->style()
+        ->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider)
+        .center();
+}
+
 struct Fixture {
     Fixture() : form(t.forms().get<Form1>()) {
-        form.show();
+        QVERIFY(showFirstFrame(form));
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         tick(form, 50);
+        // The panes start loading once the first frame is on screen.
+        QTRY_VERIFY(browser(1)->navigations.size() == 1 && browser(2)->navigations.size() == 1);
     }
     const PaneControls& pane(int n) { return form.pane(n).controls(); }
     FakeBrowser* browser(int n) { return t.fake.browsers.browser(n); }
@@ -66,6 +89,9 @@ class TestGamePanes : public QObject {
     void zoomWritesValueOverFifty();
     void zoomFollowsPointerNotificationsNotKeys();
     void zoomFailureWarnsOncePerAttempt();
+    void draggingTheSliderZoomsAtEachStep();
+    void zoomFailureDuringADragLeavesNoDragBehind_data();
+    void zoomFailureDuringADragLeavesNoDragBehind();
     void resetOnClosedPaneZoomsTheHiddenPage();
     void clickCatcherAnswersOnlyWhileSliderIsDisabled();
     void bothPanesCanBeOpenAtOnce();
@@ -197,6 +223,68 @@ void TestGamePanes::zoomFailureWarnsOncePerAttempt() {
              QStringList(3, QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")));
     QCOMPARE(f.pane(1).slider->value(), 60);
     QVERIFY(f.browser(1)->isVisible());
+}
+
+void TestGamePanes::draggingTheSliderZoomsAtEachStep() {
+    Fixture f;
+    f.openPane(1);
+    Slider* slider = f.pane(1).slider;
+    const QPoint start = handleCentre(slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, start);
+    QTest::mouseMove(slider, start + QPoint(30, 0));
+    QTest::mouseMove(slider, start + QPoint(60, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, start + QPoint(60, 0));
+    QVERIFY(slider->value() > 60);
+    QCOMPARE(f.browser(1)->zooms.size(), 3);  // two moves and the release
+    QVERIFY(f.browser(1)->zooms[0] < f.browser(1)->zooms[1]);
+    QCOMPARE(f.browser(1)->appliedZoom, slider->value() / 50.0);
+    QVERIFY(f.t.fake.messages.shown.empty());
+
+    const int value = slider->value();
+    plainMove(slider, start);
+    QCOMPARE(slider->value(), value);
+}
+
+// A message box takes the pointer: the release of a drag under way goes to the box and never
+// reaches the slider. The slider must not be left dragging.
+void TestGamePanes::zoomFailureDuringADragLeavesNoDragBehind_data() {
+    QTest::addColumn<bool>("releaseReachesSlider");
+    QTest::newRow("release taken by the box") << false;
+    QTest::newRow("release on the slider") << true;
+}
+
+void TestGamePanes::zoomFailureDuringADragLeavesNoDragBehind() {
+    QFETCH(bool, releaseReachesSlider);
+    Fixture f;
+    f.openPane(1);
+    Slider* slider = f.pane(1).slider;
+    f.browser(1)->zoomSucceeds = false;
+    QList<bool> draggingAtMessage;
+    f.t.fake.messages.onShow = [&] { draggingAtMessage << slider->isSliderDown(); };
+
+    const QPoint start = handleCentre(slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, start);
+    QTest::mouseMove(slider, start + QPoint(40, 0));
+    QCOMPARE(f.t.fake.messages.texts(),
+             QStringList{QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")});
+    QCOMPARE(draggingAtMessage, QList<bool>{false});
+    const int value = slider->value();
+    QVERIFY(value > 50);
+    if (releaseReachesSlider) QTest::mouseRelease(slider, Qt::LeftButton, {}, start);
+
+    // Plain moves afterwards, anywhere along the slider, leave the value alone.
+    for (int x : {0, start.x(), slider->width() - 1}) plainMove(slider, QPoint(x, start.y()));
+    QCOMPARE(slider->value(), value);
+    QVERIFY(!slider->isSliderDown());
+
+    // The slider still answers a new drag.
+    f.browser(1)->zoomSucceeds = true;
+    const QPoint handle = handleCentre(slider);
+    QTest::mousePress(slider, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(slider, handle - QPoint(40, 0));
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, handle - QPoint(40, 0));
+    QVERIFY(slider->value() < value);
+    QCOMPARE(f.browser(1)->appliedZoom, slider->value() / 50.0);
 }
 
 void TestGamePanes::resetOnClosedPaneZoomsTheHiddenPage() {

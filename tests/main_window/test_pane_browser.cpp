@@ -8,6 +8,7 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 #include <optional>
 #ifdef Q_OS_UNIX
@@ -19,6 +20,7 @@
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
+#include "platform/PageZoom.h"
 #include "platform/WebEngineBrowserFactory.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Slider.h"
@@ -32,6 +34,24 @@ namespace {
 const QByteArray kPlayPage =
     "<!DOCTYPE html><html><head><title>play</title></head>"
     "<body style='margin:0'><canvas width='200' height='100'></canvas></body></html>";
+// A canvas game as game frameworks read clicks: canvas coordinates from the pointer event
+// and the canvas's drawn rectangle.
+const QByteArray kCanvasPage =
+    "<!DOCTYPE html><html><head><title>play</title></head><body style='margin:0'>"
+    "<canvas id='c' width='100' height='100' style='position:absolute;left:40px;top:30px'>"
+    "</canvas><script>var hit='none';"
+    "document.getElementById('c').addEventListener('mousedown',function(e){"
+    "var r=this.getBoundingClientRect();"
+    "hit=[(e.clientX-r.left)*this.width/r.width,(e.clientY-r.top)*this.height/r.height];});"
+    "</script></body></html>";
+// Counts its own 100 ms timer ticks, animation frames and changes to "hidden".
+const QByteArray kCountingPage =
+    "<!DOCTYPE html><html><head><title>play</title></head><body><script>"
+    "var ticks=0,frames=0,hidden=0;setInterval(function(){ticks++;},100);"
+    "(function f(){frames++;requestAnimationFrame(f);})();"
+    "document.addEventListener('visibilitychange',function(){"
+    "if(document.visibilityState!=='visible')hidden++;});"
+    "</script></body></html>";
 // A document that has no body at all.
 const QByteArray kBodylessPage =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'></svg>";
@@ -66,9 +86,10 @@ QString settle(QWidget* browser, const QString& promise) {
     return value;
 }
 
-QString bodyZoom(QWidget* browser) {
-    return evaluate(browser, QStringLiteral("document.body ? document.body.style.zoom : 'none'"))
-        .toString();
+// How many screen pixels one pixel of the page takes: the size the page is drawn at.
+double drawnScale(QWidget* view) {
+    const double inner = evaluate(view, QStringLiteral("window.innerWidth")).toDouble();
+    return inner > 0 ? std::round(view->width() / inner * 100) / 100 : 0;
 }
 
 // A game host on loopback that counts the play page's requests.
@@ -111,14 +132,20 @@ struct Fixture {
           launcher(platform, folder.path()) {
         launcher.context().endLauncher = [] {};
         form = &launcher.forms().get<Form1>();
-        form->show();
+        QVERIFY(showFirstFrame(*form));
         tick(*form, 50);
     }
     ~Fixture() { launcher.forms().destroyAll(); }
 
-    QWidget* view(int pane) { return form->pane(pane).controls().browser->widget(); }
+    // The pane's browser control, which shows and hides as the pane opens and closes.
+    QWidget* control(int pane) { return form->pane(pane).controls().browser->widget(); }
+    // The view that runs the pane's page.
+    QWebEngineView* view(int pane) {
+        return form->findChild<QWebEngineView*>(QStringLiteral("WebBrowser%1").arg(pane));
+    }
     // The play page (not the empty page a view starts with) has finished loading.
     bool loaded(int pane) {
+        if (!view(pane)) return false;
         const QString state =
             evaluate(view(pane), QStringLiteral("location.href + ' ' + document.readyState"), 3000)
                 .toString();
@@ -148,7 +175,13 @@ struct Fixture {
 class TestPaneBrowser : public QObject {
     Q_OBJECT
   private slots:
-    void startUpLoadsBothPanesAndZoomReachesTheBody();
+    void startUpLoadsBothPanesAndZoomScalesTheDrawnPage();
+    void engineZoomOfAFactor_data();
+    void engineZoomOfAFactor();
+    void clicksLandWhereTheZoomedCanvasIsDrawn_data();
+    void clicksLandWhereTheZoomedCanvasIsDrawn();
+    void gamesKeepRunningOffScreen_data();
+    void gamesKeepRunningOffScreen();
     void burstOfSliderMovesEndsAtTheLastValue();
     void refreshShowsNormalSizeAndCloseStartsOver();
     void bodylessDocumentGivesTheZoomMessage();
@@ -165,21 +198,118 @@ class TestPaneBrowser : public QObject {
     void sessionsSurviveTheLauncherEnding();
 };
 
-void TestPaneBrowser::startUpLoadsBothPanesAndZoomReachesTheBody() {
+void TestPaneBrowser::startUpLoadsBothPanesAndZoomScalesTheDrawnPage() {
     GameHost game(kPlayPage);
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     QCOMPARE(game.requests, 2);
     const QUrl page = f.launcher.config().playPageUrl();
-    QCOMPARE(qobject_cast<QWebEngineView*>(f.view(1))->url(), page);
-    QCOMPARE(qobject_cast<QWebEngineView*>(f.view(2))->url(), page);
+    QCOMPARE(f.view(1)->url(), page);
+    QCOMPARE(f.view(2)->url(), page);
 
     f.open(1);
     f.zoomTo(1, 37);
-    QTRY_COMPARE_WITH_TIMEOUT(bodyZoom(f.view(1)), QStringLiteral("0.74"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), 0.74, 20000);
     f.zoomTo(2, 75);  // a closed pane's page is zoomed just the same
-    QTRY_COMPARE_WITH_TIMEOUT(bodyZoom(f.view(2)), QStringLiteral("1.5"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(2)), 1.5, 20000);
     QVERIFY(f.fake.messages.shown.empty());
+}
+
+void TestPaneBrowser::engineZoomOfAFactor_data() {
+    QTest::addColumn<int>("value");
+    QTest::addColumn<double>("zoom");
+    QTest::newRow("0 shows normal size") << 0 << 1.0;
+    QTest::newRow("12 below the engine's least") << 12 << 0.25;
+    QTest::newRow("13") << 13 << 0.26;
+    QTest::newRow("25") << 25 << 0.5;
+    QTest::newRow("37") << 37 << 0.74;
+    QTest::newRow("50") << 50 << 1.0;
+    QTest::newRow("75") << 75 << 1.5;
+    QTest::newRow("100") << 100 << 2.0;
+    QTest::newRow("300 beyond the engine's most") << 300 << 5.0;
+}
+
+void TestPaneBrowser::engineZoomOfAFactor() {
+    QFETCH(int, value);
+    QFETCH(double, zoom);
+    QCOMPARE(enginePageZoom(value / 50.0), zoom);
+}
+
+void TestPaneBrowser::clicksLandWhereTheZoomedCanvasIsDrawn_data() {
+    QTest::addColumn<int>("value");
+    for (int value : {25, 50, 75, 100}) QTest::newRow(qPrintable(QString::number(value))) << value;
+}
+
+void TestPaneBrowser::clicksLandWhereTheZoomedCanvasIsDrawn() {
+    QFETCH(int, value);
+    GameHost game(kCanvasPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    f.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    f.zoomTo(1, value);
+    const double zoom = value / 50.0;
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), zoom, 20000);
+
+    // The 100 x 100 canvas stands at (40, 30) of the page; its centre is drawn there, zoomed.
+    const QPoint centre(qRound(90 * zoom), qRound(80 * zoom));
+    // A click that arrives while the engine is still laying out the zoom may be lost; the
+    // click is given again until the page has read one.
+    QVariantList hit;
+    for (int attempt = 0; attempt < 20 && hit.size() != 2; ++attempt) {
+        QTest::mouseClick(f.view(1)->focusProxy(), Qt::LeftButton, {}, centre);
+        (void)QTest::qWaitFor(
+            [&] { return (hit = evaluate(f.view(1), QStringLiteral("hit")).toList()).size() == 2; },
+            1000);
+    }
+    QCOMPARE(hit.size(), 2);
+    QVERIFY2(std::abs(hit[0].toDouble() - 50) <= 2 && std::abs(hit[1].toDouble() - 50) <= 2,
+             qPrintable(
+                 QStringLiteral("read as (%1, %2)").arg(hit[0].toDouble()).arg(hit[1].toDouble())));
+    QVERIFY(f.fake.messages.shown.empty());
+}
+
+// Pane 2's game is off screen in each state; it must run as if it were in front. The engine
+// slows a page it believes hidden to about one timer tick a second.
+void TestPaneBrowser::gamesKeepRunningOffScreen_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("other tab") << "other tab";
+    QTest::newRow("closed pane") << "closed pane";
+    QTest::newRow("hidden main window") << "hidden main window";
+}
+
+void TestPaneBrowser::gamesKeepRunningOffScreen() {
+    QFETCH(QString, state);
+    GameHost game(kCountingPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    if (state == QLatin1String("other tab")) {
+        f.open(2);
+        f.form->TabControl1->setCurrentTab(0);
+    } else if (state == QLatin1String("closed pane")) {
+        f.form->TabControl1->setCurrentTab(1);
+    } else {
+        f.open(2);
+        f.form->hide();
+    }
+    // The launcher's own rule holds: the pane is open exactly when its control is visible.
+    QCOMPARE(f.form->pane(2).isOpen(), state != QLatin1String("closed pane"));
+    QVERIFY(!f.control(2)->isVisible());
+
+    const auto ticks = [&] { return evaluate(f.view(2), QStringLiteral("ticks")).toInt(); };
+    QTest::qWait(500);  // let a state change reach the page
+    QElapsedTimer clock;
+    const int before = ticks();
+    clock.start();
+    QTest::qWait(3000);
+    const int after = ticks();
+    const double perSecond = (after - before) * 1000.0 / clock.elapsed();
+    // Set to 10 a second; a wide margin for a busy machine, far above a throttled page.
+    QVERIFY2(perSecond >= 5 && perSecond <= 12, qPrintable(QString::number(perSecond)));
+    QCOMPARE(evaluate(f.view(2), QStringLiteral("document.visibilityState")).toString(),
+             QStringLiteral("visible"));
+    QCOMPARE(evaluate(f.view(2), QStringLiteral("hidden")).toInt(), 0);
 }
 
 void TestPaneBrowser::burstOfSliderMovesEndsAtTheLastValue() {
@@ -194,9 +324,9 @@ void TestPaneBrowser::burstOfSliderMovesEndsAtTheLastValue() {
     }
     slider->setValue(63);
     emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(bodyZoom(f.view(1)), QStringLiteral("1.26"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), 1.26, 20000);
     QTest::qWait(200);  // nothing older may land afterwards
-    QCOMPARE(bodyZoom(f.view(1)), QStringLiteral("1.26"));
+    QCOMPARE(drawnScale(f.view(1)), 1.26);
     QVERIFY(f.fake.messages.shown.empty());
 }
 
@@ -206,17 +336,17 @@ void TestPaneBrowser::refreshShowsNormalSizeAndCloseStartsOver() {
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     f.open(1);
     f.zoomTo(1, 75);
-    QTRY_COMPARE_WITH_TIMEOUT(bodyZoom(f.view(1)), QStringLiteral("1.5"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), 1.5, 20000);
 
     const int before = game.requests;
     f.form->Command4->click();  // 刷新
     QTRY_COMPARE_WITH_TIMEOUT(game.requests, before + 1, 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(bodyZoom(f.view(1)), QString(), 20000);
-    QVERIFY(f.loaded(1));
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), 1.0, 20000);
     QCOMPARE(f.form->Slider1->value(), 75);
 
     f.form->Command3->click();  // 关闭玩家1
-    QVERIFY(f.view(1)->isHidden());
+    QVERIFY(f.control(1)->isHidden());
     QCOMPARE(f.form->Slider1->value(), 50);
     QVERIFY(!f.form->Slider1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(game.requests, before + 2, 20000);
@@ -466,10 +596,14 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
         port = probe.serverPort();
     }
     Fixture f(QStringLiteral("127.0.0.1:%1").arg(port));
-    auto* view = qobject_cast<QWebEngineView*>(f.view(1));
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
-    QCOMPARE(finished.first().first().toBool(), false);
+    QTRY_VERIFY_WITH_TIMEOUT(f.view(1), 20000);
+    const QUrl page = f.launcher.config().playPageUrl();
+    // The engine's error page stands under the play page's address.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        f.view(1)->url() == page && evaluate(f.view(1), QStringLiteral("document.readyState")) ==
+                                        QStringLiteral("complete"),
+        30000);
+    QVERIFY(evaluate(f.view(1), QStringLiteral("document.title")) != QStringLiteral("play"));
     f.open(1);
 
     QHttpServer server;

@@ -109,8 +109,8 @@ class TestPackage : public QObject {
     // (skins, pictures, tools) is installed without touching the packaging.
     void launcherFolderIsTheBuildsFolder() {
         QSet<QString> built = filesBelow(QStringLiteral(ZARVOK_LAUNCHER_DIR));
-        built.remove(u"zarvok-render-assets"_s);  // a build tool, when it is put there
-        built.remove(u"xtql.bat"_s);              // the junk cleaner's, when a run left it
+        QVERIFY(!built.contains(u"zarvok-render-assets"_s));  // a build tool, kept out
+        built.remove(u"xtql.bat"_s);  // the junk cleaner's, when a run left it
         QCOMPARE(filesBelow(rooted(kFolder)), built);
     }
 

@@ -41,7 +41,7 @@ QStringList FakeWindowEffects::callsMatching(const QString& prefix) const {
     return out;
 }
 
-void FakeBrowser::setBodyZoom(double factor, std::function<void(bool)> done) {
+void FakeBrowser::setPageZoom(double factor, std::function<void(bool)> done) {
     zooms.append(factor);
     if (zoomSucceeds) appliedZoom = factor;
     done(zoomSucceeds);

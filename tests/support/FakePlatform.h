@@ -34,7 +34,7 @@ class FakeBrowser : public QWidget, public Browser {
     explicit FakeBrowser(QWidget* parent) : QWidget(parent) {}
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override { navigations.append(url); }
-    void setBodyZoom(double factor, std::function<void(bool)> done) override;
+    void setPageZoom(double factor, std::function<void(bool)> done) override;
 
     QList<QUrl> navigations;
     QList<double> zooms;       // factors asked for
@@ -60,9 +60,11 @@ class FakeMessageBoxes : public MessageBoxes {
   public:
     void show(QWidget*, MessageIcon icon, const QString& text) override {
         shown.push_back({icon, text});
+        if (onShow) onShow();
     }
     QStringList texts() const;
     std::vector<ShownMessage> shown;
+    std::function<void()> onShow;  // runs as each box appears
 };
 
 class FakeSkinEngine : public SkinEngine {

@@ -15,6 +15,7 @@
 #include "tools/MaintenanceTools.h"
 
 using namespace zarvok;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -24,7 +25,7 @@ constexpr int kStartWaitMs = 30000;
 QStringList fileLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 #ifdef Q_OS_LINUX
@@ -32,22 +33,21 @@ QStringList fileLines(const QString& path) {
 QSet<qint64> processesOf(const QString& program) {
     const QString wanted = QFileInfo(program).canonicalFilePath();
     QSet<qint64> ids;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
         bool isId = false;
         const qint64 id = entry.toLongLong(&isId);
-        if (isId && QFileInfo(QStringLiteral("/proc/%1/exe").arg(id)).symLinkTarget() == wanted)
-            ids.insert(id);
+        if (isId && QFileInfo(u"/proc/%1/exe"_s.arg(id)).symLinkTarget() == wanted) ids.insert(id);
     }
     return ids;
 }
 
 // What the system says a process was started with: its working folder and its arguments.
 QString workingFolderOf(qint64 id) {
-    return QFileInfo(QStringLiteral("/proc/%1/cwd").arg(id)).symLinkTarget();
+    return QFileInfo(u"/proc/%1/cwd"_s.arg(id)).symLinkTarget();
 }
 QStringList argumentsOf(qint64 id) {
-    QFile file(QStringLiteral("/proc/%1/cmdline").arg(id));
-    if (!file.open(QIODevice::ReadOnly)) return {QStringLiteral("<gone>")};
+    QFile file(u"/proc/%1/cmdline"_s.arg(id));
+    if (!file.open(QIODevice::ReadOnly)) return {u"<gone>"_s};
     QStringList arguments;
     for (const QByteArray& argument : file.readAll().split('\0')) arguments << argument;
     arguments.removeFirst();  // the program
@@ -132,7 +132,7 @@ class TestProcessStart : public QObject {
         QtProcessStarter processes;
         QCOMPARE(processes.start(name, ShowState::Normal), started);
         if (started) {
-            const QString marker = QDir(work_->path()).filePath(QStringLiteral("started.txt"));
+            const QString marker = QDir(work_->path()).filePath(u"started.txt"_s);
             QTRY_VERIFY_WITH_TIMEOUT(!fileLines(marker).isEmpty(), kStartWaitMs);
             QCOMPARE(QDir(fileLines(marker).constFirst().trimmed()).canonicalPath(),
                      QDir(work_->path()).canonicalPath());

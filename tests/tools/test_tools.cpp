@@ -12,16 +12,17 @@
 #include "tools/MaintenanceTools.h"
 
 using namespace zarvok;
+using namespace Qt::StringLiterals;
 using zarvok::test::TestLauncher;
 
 namespace {
 
 #ifdef Q_OS_WIN
-const QString kSnapShot = QStringLiteral("SnapShot.exe");
+const QString kSnapShot = u"SnapShot.exe"_s;
 #else
-const QString kSnapShot = QStringLiteral("SnapShot");
+const QString kSnapShot = u"SnapShot"_s;
 #endif
-const QString kIECacheBatch = QStringLiteral("IE缓存清理.bat");
+const QString kIECacheBatch = u"IE缓存清理.bat"_s;
 
 // xtql.bat as the target systems read it: the twenty lines in GBK, each ended by CR LF.
 // Written out byte for byte so that no conversion of the launcher's takes part.
@@ -94,7 +95,7 @@ class TestTools : public QObject {
     void junkBatchIsWrittenToTheWorkingFolderInGbk() {
         TestLauncher t;
         MaintenanceTools tools(t.launcher.context());
-        const QString written = QDir(work_->path()).filePath(QStringLiteral("xtql.bat"));
+        const QString written = QDir(work_->path()).filePath(u"xtql.bat"_s);
         // A stale, longer file from before is replaced as a whole; a second run while the
         // first console is still open writes the same bytes again.
         QFile stale(written);
@@ -106,10 +107,10 @@ class TestTools : public QObject {
             tools.CleanSystemJunk();
             QCOMPARE(readAll(written), expectedJunkBatch());
             QCOMPARE(t.fake.processes.started.size(), size_t(run));
-            QCOMPARE(t.fake.processes.started.back().program, QStringLiteral("xtql.bat"));
+            QCOMPARE(t.fake.processes.started.back().program, u"xtql.bat"_s);
             QCOMPARE(t.fake.processes.started.back().show, ShowState::Normal);
         }
-        QVERIFY(!QFile::exists(t.launcher.context().launcherFile(QStringLiteral("xtql.bat"))));
+        QVERIFY(!QFile::exists(t.launcher.context().launcherFile(u"xtql.bat"_s)));
         QVERIFY(t.fake.messages.shown.empty());
     }
 
@@ -122,16 +123,16 @@ class TestTools : public QObject {
             viaTable += *bytes + "\r\n";
         }
         QCOMPARE(viaTable, expectedJunkBatch());
-        QVERIFY(!toGbkByTable(QStringLiteral("截图")));
+        QVERIFY(!toGbkByTable(u"截图"_s));
     }
 
     void junkCleanerGoesOnWhenTheFileCannotBeWritten() {
-        QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("xtql.bat")));  // in the way
+        QVERIFY(QDir(work_->path()).mkdir(u"xtql.bat"_s));  // in the way
         TestLauncher t;
         t.fake.processes.succeeds = false;
         MaintenanceTools(t.launcher.context()).CleanSystemJunk();
         QCOMPARE(t.fake.processes.started.size(), size_t(1));
-        QCOMPARE(t.fake.processes.started[0].program, QStringLiteral("xtql.bat"));
+        QCOMPARE(t.fake.processes.started[0].program, u"xtql.bat"_s);
         QVERIFY(t.fake.messages.shown.empty());
     }
 
@@ -149,29 +150,29 @@ class TestTools : public QObject {
         const int info = int(MessageIcon::Information);
         const int warning = int(MessageIcon::Warning);
         QTest::newRow("cache cleaned") << "cache" << true << true << true << kIECacheBatch << true
-                                       << info << QStringLiteral("IE缓存清理完毕");
+                                       << info << u"IE缓存清理完毕"_s;
         QTest::newRow("cache batch missing")
             << "cache" << true << false << true << kIECacheBatch << false << warning
-            << QStringLiteral("找不到IE缓存清理程序，请检查登陆器目录中的IE缓存清理.bat。");
+            << u"找不到IE缓存清理程序，请检查登陆器目录中的IE缓存清理.bat。"_s;
         QTest::newRow("cache batch does not start")
             << "cache" << true << true << false << kIECacheBatch << true << warning
-            << QStringLiteral("无法启动IE缓存清理程序IE缓存清理.bat，IE缓存没有清理。");
+            << u"无法启动IE缓存清理程序IE缓存清理.bat，IE缓存没有清理。"_s;
         // Without a command interpreter only the panes' caches are cleared, without a word
         // about the batch file.
         QTest::newRow("cache, host without batch files")
             << "cache" << false << true << true << kIECacheBatch << false << info
-            << QStringLiteral("IE缓存清理完毕");
+            << u"IE缓存清理完毕"_s;
         QTest::newRow("cache, host without batch files, batch missing")
             << "cache" << false << false << true << kIECacheBatch << false << info
-            << QStringLiteral("IE缓存清理完毕");
+            << u"IE缓存清理完毕"_s;
         QTest::newRow("screenshot")
             << "snapshot" << true << true << true << kSnapShot << true << -1 << QString();
         QTest::newRow("screenshot missing")
             << "snapshot" << true << false << true << kSnapShot << false << warning
-            << QStringLiteral("找不到截图程序%1，请检查登陆器目录。").arg(kSnapShot);
+            << u"找不到截图程序%1，请检查登陆器目录。"_s.arg(kSnapShot);
         QTest::newRow("screenshot does not start")
             << "snapshot" << true << true << false << kSnapShot << true << warning
-            << QStringLiteral("无法启动截图程序%1，请检查登陆器目录。").arg(kSnapShot);
+            << u"无法启动截图程序%1，请检查登陆器目录。"_s.arg(kSnapShot);
     }
     void launcherFolderTools() {
         QFETCH(QString, tool);
@@ -189,13 +190,13 @@ class TestTools : public QObject {
         t.fake.processes.batchFiles = interpreter;
         MaintenanceTools tools(t.launcher.context());
         QWidget owner;
-        if (tool == QLatin1String("cache"))
+        if (tool == u"cache"_s)
             tools.CleanIECache(&owner);
         else
             tools.StartSnapShot(&owner);
 
         // The panes' own caches are emptied by the cache cleaner whatever the batch file does.
-        QCOMPARE(t.fake.browsers.cacheClears, tool == QLatin1String("cache") ? 1 : 0);
+        QCOMPARE(t.fake.browsers.cacheClears, tool == u"cache"_s ? 1 : 0);
         if (started) {
             QCOMPARE(t.fake.processes.started.size(), size_t(1));
             QCOMPARE(t.fake.processes.started[0].program,

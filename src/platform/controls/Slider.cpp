@@ -25,10 +25,25 @@ void Slider::mousePressEvent(QMouseEvent* event) {
     emit MouseDown(event->button(), event->modifiers(), p.x(), p.y());
 }
 
+// A move with no button held never drags: a drag whose release went elsewhere (to a message
+// box that opened meanwhile) ends here instead of following the pointer.
 void Slider::mouseMoveEvent(QMouseEvent* event) {
-    QSlider::mouseMoveEvent(event);
+    if (event->buttons() == Qt::NoButton)
+        endDrag();
+    else
+        QSlider::mouseMoveEvent(event);
     const QPoint p = event->position().toPoint();
     emit MouseMove(event->buttons(), event->modifiers(), p.x(), p.y());
+}
+
+// Ends a drag (of the handle, or a held press on the groove that keeps paging) as a release
+// would, without a MouseUp notification. Without a drag it changes nothing.
+void Slider::endDrag() {
+    const QPointF at = rect().center();
+    QMouseEvent release(QEvent::MouseButtonRelease, at, mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QSlider::mouseReleaseEvent(&release);
+    setSliderDown(false);
 }
 
 void Slider::mouseReleaseEvent(QMouseEvent* event) {

@@ -10,6 +10,10 @@ class Slider : public QSlider {
   public:
     explicit Slider(QWidget* parent = nullptr);
 
+    // Leaves the dragging state at once, keeping the value; used before something takes the
+    // pointer away from the slider (a message box).
+    void endDrag();
+
   signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
     void MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, int x, int y);

@@ -4,10 +4,12 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
     setAutoFillBackground(false);
     // Keeps a skin's label background or border from covering the drawn face.
-    setStyleSheet(QStringLiteral("background: transparent; border: none;"));
+    setStyleSheet(u"background: transparent; border: none;"_s);
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {

@@ -1,0 +1,124 @@
+# The floating window: floating mode, a drag, the menu, the ways back, and the window over
+# another one.
+
+# Sets fx, fy, fw, fh to the floating window's place and size on the screen.
+locate_floating() {
+  read -r fx fy fw fh < <(xdotool getwindowgeometry --shell "$fwin" |
+    awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
+}
+main_shown() { xdotool search --onlyvisible --name 'Zarvok简洁登陆器V1.1' >/dev/null 2>&1; }
+floating_shown() { xdotool search --onlyvisible --name 'Zarvok悬浮窗口' >/dev/null 2>&1; }
+wait_for() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+# Right-clicks the middle of the floating window; the menu opens at the pointer.
+open_floating_menu() {
+  xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)) click 3; sleep 0.6
+}
+
+# 悬浮模式 (Command10 at 808,24 57x17 in the window).
+xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
+# (A search can fail while another window goes away: ask again.)
+fwin=
+for _ in $(seq 50); do
+  fwin=$(xdotool search --onlyvisible --name 'Zarvok悬浮窗口' 2>/dev/null | head -n1) || true
+  [ -n "$fwin" ] && break
+  sleep 0.1
+done
+[ -n "$fwin" ] || echo "e2e: no floating window after 悬浮模式" >&2
+sleep 0.5
+locate_floating
+main_shown && echo "e2e: floating mode left the main window shown" >&2
+echo "e2e: floating window at $fx,$fy size ${fw}x$fh;" \
+  "$(xprop -id "$fwin" _NET_WM_WINDOW_TYPE _NET_WM_STATE 2>/dev/null | tr '\n' ' ')"
+shot 50-floating-mode
+
+# Drag with the left button from the middle; the grabbed point stays under the pointer.
+gx=$((fx + fw / 2)); gy=$((fy + fh / 2))
+xdotool mousemove "$gx" "$gy" mousedown 1
+for step in 1 2 3 4 5 6; do xdotool mousemove $((gx - step * 50)) $((gy + step * 40)); sleep 0.1; done
+xdotool mouseup 1; sleep 0.3
+expect_x=$((fx - 300)); expect_y=$((fy + 240))
+locate_floating
+echo "e2e: dragged the floating window to $fx,$fy (pointer moved by -300,+240: $expect_x,$expect_y)"
+shot 51-floating-dragged
+
+# The menu: Escape closes it without an action; then 小工具 with its submenu open.
+open_floating_menu
+xdotool key Escape; sleep 0.3
+floating_shown && ! main_shown && echo "e2e: Escape closed the menu, still floating"
+open_floating_menu
+read -r mx my < <(xdotool getmouselocation --shell | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
+xdotool mousemove $((mx + 40)) $((my + 12)); sleep 1  # onto 小工具: its submenu opens
+shot 52-floating-menu-tools
+# 清理IE缓存 from the submenu: the message stands by the floating window, which stays.
+xdotool key Escape Escape; sleep 0.3
+open_floating_menu
+xdotool key Down Right Down Return; sleep 1
+shot 53-floating-ie-cache-message
+xdotool key Return; sleep 0.5
+floating_shown && ! main_shown && echo "e2e: 清理IE缓存 kept floating mode"
+open_floating_menu
+# 返回主界面: down past the separator.
+xdotool key Down Down Return; sleep 0.8
+if main_shown && ! floating_shown; then
+  echo "e2e: 返回主界面 brought the main window back"
+else
+  echo "e2e: 返回主界面 did not bring the main window back" >&2
+fi
+shot 54-back-to-main
+
+# Floating mode again: the window comes back where it was left.
+left_x=$fx; left_y=$fy
+locate_main
+xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
+wait_for floating_shown; sleep 0.5
+locate_floating
+echo "e2e: floating again at $fx,$fy (left at $left_x,$left_y)"
+
+# Over another window: a message window opened right under it, and still below it.
+xmessage -geometry 420x160+$((fx - 160))+$((fy - 30)) \
+  "Another program's window: the floating window stays above it." >/dev/null 2>&1 &
+xmsg=$!
+sleep 1
+xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)); sleep 0.2
+centre_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
+xdotool mousemove $((fx + 1)) $((fy + 1)); sleep 0.2  # a corner pixel with alpha 0
+corner_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
+xdotool mousemove $((fx - 100)) $((fy + 60)); sleep 0.2  # on the message window only
+below_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
+if [ "$corner_win" = "$below_win" ] && [ "$centre_win" != "$below_win" ]; then
+  echo "e2e: a press on an alpha-0 corner reaches the window below; the middle is the floating window"
+else
+  echo "e2e: under the pointer: middle $centre_win, alpha-0 corner $corner_win, window below $below_win" >&2
+fi
+shot 55-floating-over-window
+kill "$xmsg" 2>/dev/null || true; wait "$xmsg" 2>/dev/null || true
+sleep 0.3
+
+# 不显示悬浮窗口: into the notification area, back by a double-click on the tray icon.
+tray_width() {
+  local t
+  t=$(xdotool search --onlyvisible --class trayer 2>/dev/null | head -n1) || return 1
+  [ -n "$t" ] || return 1
+  tray_win=$t
+  xdotool getwindowgeometry --shell "$t" | awk -F= '/^WIDTH=/{print $2}'
+}
+tray_before=$(tray_width || echo 0)
+open_floating_menu
+xdotool key Down Down Down Return; sleep 1
+floating_shown && echo "e2e: 不显示悬浮窗口 left the floating window shown" >&2
+tray_after=$(tray_width || echo 0)
+if ! main_shown && [ "${tray_after:-0}" -gt "${tray_before:-0}" ]; then
+  read -r tx ty tw th < <(xdotool getwindowgeometry --shell "$tray_win" |
+    awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
+  shot 56-hidden-to-tray
+  xdotool mousemove $((tx + tw / 2)) $((ty + th / 2)) click --repeat 2 --delay 80 1
+  wait_for main_shown && echo "e2e: tray icon double-click brought the main window back"
+elif main_shown; then
+  echo "e2e: no tray icon appeared, the main window came straight back (tray restore skipped)"
+else
+  echo "e2e: no tray icon and no main window after 不显示悬浮窗口 (tray restore skipped)" >&2
+fi
+wait_for main_shown || echo "e2e: the main window is not back" >&2
+sleep 0.5
+shot 57-main-again
+locate_main

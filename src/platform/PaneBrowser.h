@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+#include <functional>
+
+#include "Browser.h"
+#include "WebEngineBrowser.h"
+
+class QWebEngineProfile;
+
+namespace zarvok {
+
+
+// The browser control of a game pane as the launcher sees it: it shows while the pane is
+// open and hides while it is closed or on the other tab. The game itself runs in a
+// WebEngineBrowser that stays shown on the control's window: over the control while the
+// control is visible, under the pane's artwork otherwise. The engine slows down pages it
+// believes hidden, so the game never is, whatever the pane shows.
+//
+// The engine starts with the first navigation, so a window that holds this control paints
+// before the engine is up.
+class PaneBrowser : public QWidget, public Browser {
+    Q_OBJECT
+  public:
+    // `profile` is asked for the pane's session when the engine starts.
+    PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent);
+    ~PaneBrowser() override;
+
+    QWidget* widget() override { return this; }
+    void navigate(const QUrl& url) override;
+    void setPageZoom(double factor, std::function<void(bool applied)> done) override;
+
+    // The view that runs the page; null before the first navigation.
+    WebEngineBrowser* view() const { return view_; }
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    WebEngineBrowser* startView();
+    void followControl();
+
+    std::function<QWebEngineProfile*()> profile_;
+    QPointer<WebEngineBrowser> view_;
+};
+
+}  // namespace zarvok
