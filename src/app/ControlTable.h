@@ -54,6 +54,7 @@ enum class ControlFont {
     Window,     // the window's default font
     Yahei9,     // 微软雅黑 9 pt
     Yahei10_5,  // 微软雅黑 10.5 pt
+    Yahei12,    // 微软雅黑 12 pt
 };
 
 // One control as designed. Rows are written with designated initializers; what a row leaves

@@ -27,6 +27,8 @@ QFont fontFor(ControlFont font, const QFont& windowFont) {
             return yaheiFont(windowFont, 9.0);
         case ControlFont::Yahei10_5:
             return yaheiFont(windowFont, 10.5);
+        case ControlFont::Yahei12:
+            return yaheiFont(windowFont, 12.0);
         case ControlFont::Table:
         case ControlFont::Window:
             break;

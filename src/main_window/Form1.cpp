@@ -10,12 +10,14 @@
 #include "Form1Layout.h"
 #include "GamePane.h"
 #include "app/FirstFrame.h"
+#include "app/FormRegistry.h"
 #include "app/LayoutBuilder.h"
 #include "app/WindowLook.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
+#include "settings/Form6.h"
 #include "tools/MaintenanceTools.h"
 
 namespace zarvok {

@@ -167,6 +167,17 @@ const QList<ControlKind>& controlKinds() {
              tabs->resize(220, 90);
              return tabs;
          }},
+        {u"zarvok--TabControl"_s,
+         [](QWidget* h) {
+             // The frame around the panes alone, without the strip, as the window shows it:
+             // on a plain surface, not filled by the grab with the control's own palette.
+             auto* surface = new QWidget(h);
+             surface->resize(220, 90);
+             auto* tabs = new zarvok::TabControl(surface);
+             tabs->tabBar()->hide();
+             tabs->resize(220, 90);
+             return surface;
+         }},
         {u"QTabBar"_s,
          [](QWidget* h) {
              // The main window's own tab control: its strip is a QTabBar named TabStrip.

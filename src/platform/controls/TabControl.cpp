@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTabBar>
 
 namespace zarvok {
@@ -51,8 +53,16 @@ void TabControl::showAttached(int tab) {
 }
 
 void TabControl::paintEvent(QPaintEvent*) {
-    // The client area below the strip: a soft frame around the panes.
+    // The client area below the strip: framed by the skin where one is attached, otherwise a
+    // soft frame of our own around the panes.
     QPainter painter(this);
+    if (style()->inherits("QStyleSheetStyle")) {
+        QStyleOption option;
+        option.initFrom(this);
+        option.rect = rect().adjusted(0, kStripHeight - 1, 0, 0);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF client = QRectF(rect()).adjusted(0.5, kStripHeight - 1.5, -0.5, -0.5);
     QPainterPath path;
