@@ -38,21 +38,66 @@ WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
     view_ = new WebEngineBrowser(profile_(), window());
     view_->setObjectName(objectName());
+    watchWindow();
     followControl();
     view_->show();
     return view_;
 }
 
+// A window that is never put on the screen: it takes no place, no click, no focus and no
+// task-bar entry, yet to the engine a view on it is shown, so the page keeps its frames.
+QWidget* PaneBrowser::keeper() {
+    if (!keeper_) {
+        keeper_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |
+                                                         Qt::WindowDoesNotAcceptFocus |
+                                                         Qt::WindowTransparentForInput);
+        keeper_->setAttribute(Qt::WA_DontShowOnScreen);
+        keeper_->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+    return keeper_.get();
+}
+
+// The window hides and shows as a whole (tray, floating window) while this control may stay
+// hidden, so the window itself is watched.
+void PaneBrowser::watchWindow() {
+    QWidget* host = window();
+    if (host == watchedWindow_) return;
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = host == this ? nullptr : host;
+    if (watchedWindow_) watchedWindow_->installEventFilter(this);
+}
+
+bool PaneBrowser::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        followControl();
+    return QWidget::eventFilter(watched, event);
+}
+
 // The view covers the control's place on the window. While the control is visible the view
 // lies in front of everything there; otherwise it lies behind all the window's controls,
 // masked but still shown, so the engine keeps drawing the page and running its timers.
+// While the window is hidden the view waits, at the same size, in the keeper.
 void PaneBrowser::followControl() {
     if (!view_) return;
     QWidget* host = window();
     if (host == this) return;
+    if (!host->isVisible()) {
+        QWidget* waiting = keeper();
+        if (view_->parentWidget() != waiting) {
+            waiting->resize(size());
+            view_->setParent(waiting);
+            view_->setGeometry(QRect(QPoint(0, 0), size()));
+            view_->clearMask();
+            view_->show();
+            waiting->show();
+        }
+        return;
+    }
     if (view_->parentWidget() != host) {
         view_->setParent(host);
         view_->show();
+        if (keeper_) keeper_->hide();
     }
     view_->setGeometry(QRect(mapTo(host, QPoint(0, 0)), size()));
     if (isVisible()) {
@@ -73,7 +118,10 @@ bool PaneBrowser::event(QEvent* event) {
         case QEvent::Hide:
         case QEvent::Move:
         case QEvent::Resize:
+            followControl();
+            break;
         case QEvent::ParentChange:
+            watchWindow();
             followControl();
             break;
         default:

@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "Browser.h"
 #include "WebEngineBrowser.h"
@@ -12,12 +13,15 @@ class QWebEngineProfile;
 
 namespace zarvok {
 
-
 // The browser control of a game pane as the launcher sees it: it shows while the pane is
 // open and hides while it is closed or on the other tab. The game itself runs in a
 // WebEngineBrowser that stays shown on the control's window: over the control while the
 // control is visible, under the pane's artwork otherwise. The engine slows down pages it
 // believes hidden, so the game never is, whatever the pane shows.
+//
+// While the control's window is hidden (tray, floating window) the view waits in a window of
+// its own that never reaches the screen, where the engine keeps drawing the page; it goes
+// back to its place when the window shows again.
 //
 // The engine starts with the first navigation, so a window that holds this control paints
 // before the engine is up.
@@ -37,13 +41,18 @@ class PaneBrowser : public QWidget, public Browser {
 
   protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     WebEngineBrowser* startView();
     void followControl();
+    void watchWindow();
+    QWidget* keeper();
 
     std::function<QWebEngineProfile*()> profile_;
     QPointer<WebEngineBrowser> view_;
+    QPointer<QWidget> watchedWindow_;
+    std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden
 };
 
 }  // namespace zarvok

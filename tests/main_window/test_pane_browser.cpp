@@ -284,6 +284,8 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     f.open(1);
+    const QPointer<QWebEngineView> view = f.view(2);
+    const bool hidden = state == QLatin1String("hidden main window");
     if (state == QLatin1String("other tab")) {
         f.open(2);
         f.form->TabControl1->setCurrentTab(0);
@@ -291,25 +293,51 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         f.form->TabControl1->setCurrentTab(1);
     } else {
         f.open(2);
+        f.form->TabControl1->setCurrentTab(0);
         f.form->hide();
     }
     // The launcher's own rule holds: the pane is open exactly when its control is visible.
     QCOMPARE(f.form->pane(2).isOpen(), state != QLatin1String("closed pane"));
     QVERIFY(!f.control(2)->isVisible());
+    if (hidden) {
+        // Nothing of the launcher is left on the screen.
+        for (QWindow* window : QGuiApplication::topLevelWindows())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+    }
 
-    const auto ticks = [&] { return evaluate(f.view(2), QStringLiteral("ticks")).toInt(); };
+    const auto counts = [&] { return evaluate(view, QStringLiteral("[ticks, frames]")).toList(); };
     QTest::qWait(500);  // let a state change reach the page
     QElapsedTimer clock;
-    const int before = ticks();
+    const QVariantList before = counts();
     clock.start();
     QTest::qWait(3000);
-    const int after = ticks();
-    const double perSecond = (after - before) * 1000.0 / clock.elapsed();
-    // Set to 10 a second; a wide margin for a busy machine, far above a throttled page.
-    QVERIFY2(perSecond >= 5 && perSecond <= 12, qPrintable(QString::number(perSecond)));
-    QCOMPARE(evaluate(f.view(2), QStringLiteral("document.visibilityState")).toString(),
+    const QVariantList after = counts();
+    QCOMPARE(before.size(), 2);
+    QCOMPARE(after.size(), 2);
+    const auto rate = [&](int i) {
+        return (after[i].toInt() - before[i].toInt()) * 1000.0 / clock.elapsed();
+    };
+    // Timers are set to 10 a second; a wide margin for a busy machine, far above a throttled
+    // page. Frames come at the screen's rate, or at least a few a second with the window
+    // hidden; a page the engine holds back draws none.
+    QVERIFY2(rate(0) >= 5 && rate(0) <= 12, qPrintable(QString::number(rate(0))));
+    QVERIFY2(rate(1) >= 2, qPrintable(QString::number(rate(1))));
+    if (hidden) {
+        // The view comes back to its place on the window, with the same page.
+        f.form->show();
+        QCOMPARE(f.view(2), view.data());
+        QCOMPARE(view->geometry(),
+                 QRect(f.control(2)->mapTo(f.form, QPoint(0, 0)), f.control(2)->size()));
+        f.open(2);
+        QVERIFY(view->isVisible());
+        QCOMPARE(view->geometry(),
+                 QRect(f.control(2)->mapTo(f.form, QPoint(0, 0)), f.control(2)->size()));
+        QVERIFY(evaluate(view, QStringLiteral("ticks")).toInt() >= after[0].toInt());
+        QCOMPARE(game.requests, 2);
+    }
+    QCOMPARE(evaluate(view, QStringLiteral("document.visibilityState")).toString(),
              QStringLiteral("visible"));
-    QCOMPARE(evaluate(f.view(2), QStringLiteral("hidden")).toInt(), 0);
+    QCOMPARE(evaluate(view, QStringLiteral("hidden")).toInt(), 0);
 }
 
 void TestPaneBrowser::burstOfSliderMovesEndsAtTheLastValue() {
