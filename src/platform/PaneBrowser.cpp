@@ -101,7 +101,15 @@ void PaneBrowser::followControl() {
     }
     view_->setGeometry(QRect(mapTo(host, QPoint(0, 0)), size()));
     if (isVisible()) {
-        view_->clearMask();
+        // A child shows only inside its containers; the view, lying on the window itself, is
+        // cut the same way, so the page never spills over the frame around the pane.
+        QRect shown = rect();
+        for (QWidget* w = parentWidget(); w && w != host; w = w->parentWidget())
+            shown &= QRect(mapFrom(w, QPoint(0, 0)), w->size());
+        if (shown == rect())
+            view_->clearMask();
+        else
+            view_->setMask(shown);
         view_->raise();
     } else {
         // The artwork in front does not cover all of the control's place; a mask of one

@@ -332,6 +332,10 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         QVERIFY(view->isVisible());
         QCOMPARE(view->geometry(),
                  QRect(f.control(2)->mapTo(f.form, QPoint(0, 0)), f.control(2)->size()));
+        // Drawn only inside the pane's frame, as the control itself is.
+        const QWidget* frame = f.control(2)->parentWidget();
+        const QRect frameOnView(frame->mapTo(f.form, QPoint(0, 0)) - view->pos(), frame->size());
+        QCOMPARE(view->mask().boundingRect(), frameOnView & view->rect());
         QVERIFY(evaluate(view, QStringLiteral("ticks")).toInt() >= after[0].toInt());
         QCOMPARE(game.requests, 2);
     }
