@@ -99,7 +99,6 @@ tray_width() {
   local t
   t=$(xdotool search --onlyvisible --class trayer 2>/dev/null | head -n1) || return 1
   [ -n "$t" ] || return 1
-  tray_win=$t
   xdotool getwindowgeometry --shell "$t" | awk -F= '/^WIDTH=/{print $2}'
 }
 tray_before=$(tray_width || echo 0)
@@ -108,6 +107,7 @@ xdotool key Down Down Down Return; sleep 1
 floating_shown && echo "e2e: 不显示悬浮窗口 left the floating window shown" >&2
 tray_after=$(tray_width || echo 0)
 if ! main_shown && [ "${tray_after:-0}" -gt "${tray_before:-0}" ]; then
+  tray_win=$(xdotool search --onlyvisible --class trayer 2>/dev/null | head -n1)
   read -r tx ty tw th < <(xdotool getwindowgeometry --shell "$tray_win" |
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
   shot 56-hidden-to-tray
