@@ -115,11 +115,8 @@ click_minimize_button
 message=$(xdotool search --sync --onlyvisible --name '^Zarvok简洁登陆器$' | head -n1)
 sleep 0.5
 shot 44-no-tray-message
-state=$(xprop -id "$win" _NET_WM_STATE)
-echo "e2e: without a tray: $state"
-case "$state" in *_NET_WM_STATE_HIDDEN*) ;; *) echo "e2e: main window not minimised" >&2; exit 1 ;; esac
+main_shown || { echo "e2e: without a tray the main window went away" >&2; exit 1; }
 xdotool windowactivate --sync "$message" key Return; sleep 0.3
-xdotool windowactivate --sync "$win"  # as a task bar does
 wait_main shown
 sleep 0.5
 shot 45-no-tray-back

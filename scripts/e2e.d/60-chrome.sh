@@ -98,6 +98,8 @@ open_panel() {
 set_on_top() {
   locate_window '设置面板'
   sleep 0.3
+  # The panel shows the page it was left on: 常规设置 first.
+  xdotool mousemove $((dx + 89)) $((dy + 84)) click 1; sleep 0.3
   xdotool mousemove $((dx + 223)) $((dy + 88)) click 1; sleep 0.2
   xdotool mousemove $((dx + 324)) $((dy + 396)) click 1
   wait_window_gone '设置面板'
@@ -112,10 +114,11 @@ if open_panel; then
   echo "e2e: after 确定 with 窗体前置 the main window stays above a raised window"
   kill "$other_pid"
   open_panel
+  shot 70-settings-over-topmost-main
   set_on_top 0
   other_window
   xdotool windowactivate "$other"; sleep 0.5
-  shot 70-not-on-top
+  shot 71-not-on-top
   stacked_above "$other" "$win" || { echo "e2e: the main window stayed on top after clearing" >&2; exit 1; }
   echo "e2e: after 确定 without 窗体前置 a raised window comes above the main window"
   kill "$other_pid"

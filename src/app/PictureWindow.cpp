@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace zarvok {
 
@@ -20,6 +21,16 @@ void PictureWindow::loadPicture(const QString& relativePath) {
 
 void PictureWindow::setAlwaysOnTop(bool onTop) {
     platform().windowEffects.setAlwaysOnTop(this, onTop);
+}
+
+bool PictureWindow::isAlwaysOnTop() const {
+    const Qt::WindowFlags flags = windowHandle() ? windowHandle()->flags() : windowFlags();
+    return flags.testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void PictureWindow::followBandOf(const PictureWindow& owner) {
+    const bool onTop = owner.isAlwaysOnTop();
+    if (isAlwaysOnTop() != onTop) setAlwaysOnTop(onTop);
 }
 
 void PictureWindow::MoveWindow() {

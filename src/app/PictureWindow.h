@@ -25,6 +25,10 @@ class PictureWindow : public Form {
     // Puts the window above every window that is not always on top, or takes it out of that
     // band, through the window manager.
     void setAlwaysOnTop(bool onTop);
+    bool isAlwaysOnTop() const;
+    // Puts the window into the band of `owner` (above the others or not), so that a window
+    // opened from a window kept on top never opens unseen beneath it.
+    void followBandOf(const PictureWindow& owner);
 
     // Whether a press on the bare surface moves the window (on unless switched off).
     void setMovesOnPress(bool moves) { movesOnPress_ = moves; }

@@ -51,6 +51,7 @@ void Form1::Image4_MouseDown() {
     Image4->setPicture(Image2->picture());
 }
 void Form1::Image4_Click() {
+    forms().get<Form2>().followBandOf(*this);
     forms().get<Form2>().showModeless();
 }
 
@@ -83,6 +84,7 @@ void Form1::aicAlphaImage7_Click() {
 // is kept on top.
 void Form1::aicAlphaImage8_Click() {
     Form6& panel = forms().get<Form6>();
+    panel.followBandOf(*this);
     if (!panel.isVisible()) {
         panel.setWindowModality(Qt::ApplicationModal);
         panel.winId();  // gives the panel its window

@@ -20,7 +20,7 @@ constexpr int kTrayIconNumber = 1;
 const QString kTrayTip = u"Zarvok简洁登陆器"_s;
 // Shown instead of hiding when the icon cannot be put anywhere.
 const QString kNoTrayMessage =
-    u"系统托盘（通知区域）不可用，无法隐藏到托盘图标。主界面已最小化到任务栏，可从任务栏还原。"_s;
+    u"系统托盘（通知区域）不可用，无法隐藏到托盘图标，主界面保持显示。"_s;
 }  // namespace
 
 void Form1::wireTray() {
@@ -38,21 +38,18 @@ void Form1::Command5_Click() {
     MinimizeToTray();
 }
 
-// Hides every window behind one icon. Without a place for the icon the main window goes to
-// the task bar instead, so that it can always be found again, and a message says why.
+// Hides every window behind one icon. Without a place for the icon the main window stays on
+// screen, so that it can always be found again, and a message says why. (Minimising it to the
+// task bar instead left some window managers mapping it minimised at every later showing.)
 void Form1::MinimizeToTray() {
     TrayIconData = {this, kTrayIconNumber, kTrayTip, windowIcon()};
     TrayIcon& tray = platform().tray;
     if (!tray.isShown() && tray.available())  // a second minimize keeps the first icon
         tray.add(TrayIconData.owner, TrayIconData.number, TrayIconData.tip, TrayIconData.icon);
     const bool inTray = tray.isShown();
-    if (inTray)
-        hide();
-    else
-        showMinimized();
+    if (inTray) hide();
     HideDialogs();
-    // Standing alone, so that it is not minimised together with the main window.
-    if (!inTray) platform().messages.show(nullptr, MessageIcon::Warning, kNoTrayMessage);
+    if (!inTray) platform().messages.show(this, MessageIcon::Warning, kNoTrayMessage);
 }
 
 // Form2 .. Form6, in this order; those not there yet are created hidden.

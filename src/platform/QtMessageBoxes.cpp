@@ -1,6 +1,7 @@
 #include "QtMessageBoxes.h"
 
 #include <QMessageBox>
+#include <QWindow>
 
 namespace zarvok {
 
@@ -27,6 +28,11 @@ void QtMessageBoxes::show(QWidget* owner, MessageIcon icon, const QString& text)
     box->setTextFormat(Qt::PlainText);  // texts may quote launcher.ini, which is not markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
+    // Over a window kept above the others the box is kept there too, or it would open
+    // unseen beneath it and block the launcher.
+    if (parent && parent->windowHandle() &&
+        parent->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();
 }
 

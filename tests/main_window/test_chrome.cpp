@@ -11,6 +11,7 @@
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "main_window/Form1.h"
+#include "platform/QtWindowEffects.h"
 #include "platform/controls/ImageControl.h"
 #include "settings/Form6.h"
 
@@ -93,6 +94,7 @@ class TestChrome : public QObject {
     void aboutAndFeedbackAreGuardedByTheOnTopBox_data();
     void aboutAndFeedbackAreGuardedByTheOnTopBox();
     void gearOpensThePanelWhateverTheOnTopState();
+    void windowsOpenedFromTheMainWindowShareItsBand();
     void crownDoesNothing();
 };
 
@@ -246,6 +248,33 @@ void TestChrome::gearOpensThePanelWhateverTheOnTopState() {
     QCOMPARE(panel.windowModality(), Qt::ApplicationModal);
     QCOMPARE(panel.windowHandle()->transientParent(), form.windowHandle());  // above it
     QVERIFY(t.fake.messages.shown.empty());
+}
+
+// On a real window manager a window beneath a main window kept on top would open unseen, and
+// the modal panel would then block the launcher.
+void TestChrome::windowsOpenedFromTheMainWindowShareItsBand() {
+    FakePlatform fake;
+    QtWindowEffects effects;
+    Platform platform = fake.with(effects);
+    Launcher launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    launcher.context().endLauncher = [] {};
+    Form1& form = launcher.forms().get<Form1>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Form6& panel = launcher.forms().get<Form6>();
+    for (bool onTop : {true, false}) {
+        if (onTop)
+            form.Command12_Click();
+        else
+            form.Command13_Click();
+        QTest::mouseClick(form.aicAlphaImage8, Qt::LeftButton);
+        QCOMPARE(panel.isAlwaysOnTop(), onTop);
+        panel.hide();
+        QTest::mouseClick(form.Image4, Qt::LeftButton);
+        QCOMPARE(launcher.forms().get<Form2>().isAlwaysOnTop(), onTop);
+        launcher.forms().unload<Form2>();
+    }
+    launcher.forms().destroyAll();
 }
 
 void TestChrome::crownDoesNothing() {

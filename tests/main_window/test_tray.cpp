@@ -227,11 +227,12 @@ void TestTray::withoutAnIconTheMainWindowStaysReachable() {
 
     QCOMPARE(t.fake.tray.calls, trayCalls);
     QVERIFY(form.isVisible());
-    QVERIFY(form.isMinimized());
+    QVERIFY(!form.isMinimized());
     QVERIFY(!t.forms().get<Form2>().isVisible());
     QCOMPARE(t.fake.messages.shown.size(), size_t(1));
     QCOMPARE(t.fake.messages.shown[0].icon, MessageIcon::Warning);
-    QVERIFY(t.fake.messages.texts()[0].contains(u"任务栏"_s));
+    QCOMPARE(t.fake.messages.texts()[0],
+             u"系统托盘（通知区域）不可用，无法隐藏到托盘图标，主界面保持显示。"_s);
 }
 
 QTEST_MAIN(TestTray)
