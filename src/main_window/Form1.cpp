@@ -22,6 +22,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 Form1::Form1(FormContext& context) : PictureWindow(context) {
     setWindowTitle(QString::fromUtf8(kForm1Caption));
     setFixedSize(kForm1ClientSize.toPixels().size());
@@ -29,7 +31,7 @@ Form1::Form1(FormContext& context) : PictureWindow(context) {
     buildControls();
 
     Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setObjectName(u"Timer1"_s);
     Timer1->setTimerType(Qt::PreciseTimer);
     connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
@@ -91,8 +93,8 @@ void Form1::buildControls() {
     control(Picture2, "Picture2");
     control(Slider1, "Slider1");
     control(Slider2, "Slider2");
-    WebBrowser1 = dynamic_cast<Browser*>(layout.widget(QStringLiteral("WebBrowser1")));
-    WebBrowser2 = dynamic_cast<Browser*>(layout.widget(QStringLiteral("WebBrowser2")));
+    WebBrowser1 = dynamic_cast<Browser*>(layout.widget(u"WebBrowser1"_s));
+    WebBrowser2 = dynamic_cast<Browser*>(layout.widget(u"WebBrowser2"_s));
 }
 
 void Form1::wireControls() {
@@ -144,7 +146,7 @@ void Form1::Form_Load() {
         if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
     });
     effects.addDropShadow(this);
-    platform().skin.SkinH_AttachEx(context().launcherFile(QStringLiteral("skin.she")), QString());
+    platform().skin.SkinH_AttachEx(context().launcherFile(u"skin.she"_s), QString());
 
     // Placed centred; the launcher then shows it, still fully transparent.
     centreOnScreen(this);

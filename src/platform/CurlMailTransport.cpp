@@ -8,6 +8,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Upload {
@@ -47,35 +49,34 @@ QByteArray envelopeAddress(const QString& address) {
 QString reasonFor(CURLcode code, long lastReply) {
     switch (code) {
         case CURLE_COULDNT_RESOLVE_HOST:
-            return QStringLiteral("找不到邮件服务器");
+            return u"找不到邮件服务器"_s;
         case CURLE_COULDNT_CONNECT:
-            return QStringLiteral("无法连接到邮件服务器");
+            return u"无法连接到邮件服务器"_s;
         case CURLE_OPERATION_TIMEDOUT:
-            return QStringLiteral("连接邮件服务器超时");
+            return u"连接邮件服务器超时"_s;
         case CURLE_LOGIN_DENIED:
-            return QStringLiteral("邮件服务器拒绝登录，用户名或密码不正确");
+            return u"邮件服务器拒绝登录，用户名或密码不正确"_s;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CIPHER:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_USE_SSL_FAILED:
-            return QStringLiteral("无法与邮件服务器建立安全连接");
+            return u"无法与邮件服务器建立安全连接"_s;
         case CURLE_SEND_ERROR:
         case CURLE_RECV_ERROR:
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_GOT_NOTHING:
             // A refused sender, recipient or message ends the session with an error reply;
             // without one the connection itself broke.
-            return lastReply >= 400 ? QStringLiteral("邮件服务器拒绝了这封邮件")
-                                    : QStringLiteral("与邮件服务器的连接中断");
+            return lastReply >= 400 ? u"邮件服务器拒绝了这封邮件"_s : u"与邮件服务器的连接中断"_s;
         case CURLE_ABORTED_BY_CALLBACK:
-            return QStringLiteral("发送已取消");
+            return u"发送已取消"_s;
         case CURLE_FAILED_INIT:
         case CURLE_OUT_OF_MEMORY:
-            return QStringLiteral("邮件发送组件无法启动");
+            return u"邮件发送组件无法启动"_s;
         default:
-            return QStringLiteral("发送时出现错误（代码 %1）").arg(static_cast<int>(code));
+            return u"发送时出现错误（代码 %1）"_s.arg(static_cast<int>(code));
     }
 }
 
@@ -102,13 +103,13 @@ QFuture<MailResult> CurlMailTransport::send(const MailSettings& settings,
 MailResult CurlMailTransport::sendNow(const MailSettings& settings, const MailMessage& message) {
     if (closing_) return {false, reasonFor(CURLE_ABORTED_BY_CALLBACK, 0)};
     if (!isPlainAddress(settings.sender) || !isPlainAddress(settings.recipient))
-        return {false, QStringLiteral("邮件设置中的地址无效")};
+        return {false, u"邮件设置中的地址无效"_s};
     QUrl url;
-    url.setScheme(QStringLiteral("smtp"));
+    url.setScheme(u"smtp"_s);
     url.setHost(settings.server);
     url.setPort(settings.port);
     if (!url.isValid() || url.host().isEmpty() || settings.port <= 0 || settings.port > 65535)
-        return {false, QStringLiteral("邮件服务器的地址或端口无效")};
+        return {false, u"邮件服务器的地址或端口无效"_s};
 
     CURL* curl = curl_easy_init();
     if (!curl) return {false, reasonFor(CURLE_FAILED_INIT, 0)};

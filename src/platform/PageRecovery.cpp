@@ -5,6 +5,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 PageRecovery::PageRecovery(QWebEngineView* view, std::function<void()> replacePage)
     : QObject(view), view_(view), replacePage_(std::move(replacePage)) {
     answerTimer_.setSingleShot(true);
@@ -33,7 +35,7 @@ void PageRecovery::navigate(const QUrl& url) {
     const int probe = ++probe_;
     answerTimer_.start();
     QPointer<PageRecovery> self(this);
-    page->runJavaScript(QStringLiteral("0"), [self, probe](const QVariant&) {
+    page->runJavaScript(u"0"_s, [self, probe](const QVariant&) {
         if (!self || probe != self->probe_ || !self->answerTimer_.isActive()) return;
         self->answerTimer_.stop();
         self->load();

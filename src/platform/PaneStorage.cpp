@@ -5,11 +5,13 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 PaneStoragePair::PaneStoragePair(const QString& dataFolder) : dataFolder_(dataFolder) {
     QDir().mkpath(dataFolder_);
     for (number_ = 1;; ++number_) {
-        auto lock = std::make_unique<QLockFile>(
-            QDir(dataFolder_).filePath(QStringLiteral("pair%1.lock").arg(number_)));
+        auto lock =
+            std::make_unique<QLockFile>(QDir(dataFolder_).filePath(u"pair%1.lock"_s.arg(number_)));
         // Held for the whole run: only the death of its process makes a lock stale.
         lock->setStaleLockTime(0);
         if (lock->tryLock()) {
@@ -26,7 +28,7 @@ PaneStoragePair::~PaneStoragePair() = default;
 
 QString PaneStoragePair::paneFolder(int pane) const {
     const int folder = 2 * (number_ - 1) + (pane == 2 ? 2 : 1);
-    return QDir(dataFolder_).filePath(QStringLiteral("pane%1").arg(folder));
+    return QDir(dataFolder_).filePath(u"pane%1"_s.arg(folder));
 }
 
 }  // namespace zarvok

@@ -5,6 +5,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QMessageBox::Icon toQt(MessageIcon icon) {
     switch (icon) {
@@ -22,9 +24,8 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 void QtMessageBoxes::show(QWidget* owner, MessageIcon icon, const QString& text) {
     // A hidden owner would hide the box with it; such boxes stand alone.
     QWidget* parent = owner && owner->isVisible() ? owner->window() : nullptr;
-    auto* box = new QMessageBox(toQt(icon), QStringLiteral("Zarvok简洁登陆器"), text,
-                                QMessageBox::Ok, parent);
-    box->setObjectName(QStringLiteral("MessageBox"));
+    auto* box = new QMessageBox(toQt(icon), u"Zarvok简洁登陆器"_s, text, QMessageBox::Ok, parent);
+    box->setObjectName(u"MessageBox"_s);
     box->setTextFormat(Qt::PlainText);  // texts may quote launcher.ini, which is not markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

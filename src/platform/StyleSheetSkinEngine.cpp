@@ -8,19 +8,21 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // Pictures named by a skin are relative to the skin file's folder, whatever the working
 // directory of the process is.
 QString resolvePictures(const QString& sheet, const QDir& skinFolder) {
-    static const QRegularExpression url(QStringLiteral(R"(url\(\s*["']?([^"')]+?)["']?\s*\))"));
+    static const QRegularExpression url(uR"(url\(\s*["']?([^"')]+?)["']?\s*\))"_s);
     QString out;
     qsizetype last = 0;
     for (const auto& match : url.globalMatch(sheet)) {
         const QString path = match.captured(1);
         out += sheet.mid(last, match.capturedStart() - last);
         const bool relative = QFileInfo(path).isRelative() && !path.startsWith(QLatin1Char(':'));
-        out += relative ? QStringLiteral("url(\"%1\")").arg(skinFolder.absoluteFilePath(path))
-                        : match.captured(0);
+        out +=
+            relative ? u"url(\"%1\")"_s.arg(skinFolder.absoluteFilePath(path)) : match.captured(0);
         last = match.capturedEnd();
     }
     return out + sheet.mid(last);

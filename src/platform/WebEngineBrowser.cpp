@@ -10,6 +10,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent)
     : QWebEngineView(parent),
       profile_(profile),
@@ -42,7 +44,7 @@ void WebEngineBrowser::navigate(const QUrl& url) {
 void WebEngineBrowser::setPageZoom(double factor, std::function<void(bool applied)> done) {
     const double zoom = enginePageZoom(factor);
     QPointer<WebEngineBrowser> self(this);
-    page()->runJavaScript(QStringLiteral("!!(window.document && document.body)"),
+    page()->runJavaScript(u"!!(window.document && document.body)"_s,
                           [self, zoom, done = std::move(done)](const QVariant& result) {
                               if (!self) return;
                               const bool hasBody =

@@ -8,6 +8,8 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
     : storage_(dataFolder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
@@ -22,8 +24,8 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
     if (!profiles_[i]) {
         const QDir folder(storage_.paneFolder(i + 1));
         auto profile = std::make_unique<QWebEngineProfile>(folder.dirName());
-        profile->setPersistentStoragePath(folder.filePath(QStringLiteral("storage")));
-        profile->setCachePath(folder.filePath(QStringLiteral("cache")));
+        profile->setPersistentStoragePath(folder.filePath(u"storage"_s));
+        profile->setCachePath(folder.filePath(u"cache"_s));
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         profiles_[i] = std::move(profile);
     }

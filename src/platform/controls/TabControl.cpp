@@ -8,12 +8,14 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int kStripHeight = 24;
 }
 
 TabControl::TabControl(QWidget* parent) : QWidget(parent), tabBar_(new QTabBar(this)) {
-    tabBar_->setObjectName(QStringLiteral("TabStrip"));
+    tabBar_->setObjectName(u"TabStrip"_s);
     tabBar_->setDrawBase(false);
     tabBar_->setExpanding(false);
     tabBar_->setUsesScrollButtons(false);

@@ -10,15 +10,17 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 bool QtProcessStarter::startProgramFile(const QString& path, bool batchFile, ShowState show) {
     QProcess process;
     const QString nativePath = QDir::toNativeSeparators(path);
     if (batchFile) {
         QString interpreter = qEnvironmentVariable("ComSpec");
-        if (interpreter.isEmpty()) interpreter = QStringLiteral("cmd.exe");
+        if (interpreter.isEmpty()) interpreter = u"cmd.exe"_s;
         process.setProgram(interpreter);
         // cmd takes off the outer quotes and runs the quoted path, spaces and all.
-        process.setNativeArguments(QStringLiteral("/c \"\"%1\"\"").arg(nativePath));
+        process.setNativeArguments(u"/c \"\"%1\"\""_s.arg(nativePath));
     } else {
         process.setProgram(nativePath);
     }
