@@ -7,11 +7,13 @@
 #include <QString>
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace zarvok::bench {
 
 namespace {
 QByteArray readProc(pid_t pid, const char* file) {
-    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
+    QFile f(u"/proc/%1/%2"_s.arg(pid).arg(QLatin1String(file)));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -32,7 +34,7 @@ long smapsValueKb(const QByteArray& rollup, const char* key) {
 
 std::vector<pid_t> processTree(pid_t root) {
     std::multimap<pid_t, pid_t> children;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    for (const QString& entry : QDir(u"/proc"_s).entryList(QDir::Dirs)) {
         bool isPid = false;
         const pid_t pid = entry.toInt(&isPid);
         if (!isPid) continue;

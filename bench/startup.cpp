@@ -35,6 +35,8 @@
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zarvok;
 
 namespace {
@@ -94,8 +96,7 @@ void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* 
                 const qint64 since = nowNs();
                 zoomOnce(since);
                 // Scripts run in order: this answer comes once the zoom above is in the page.
-                timeScript(zoomedView, QStringLiteral("document.body.style.zoom"), since,
-                           *latencies);
+                timeScript(zoomedView, u"document.body.style.zoom"_s, since, *latencies);
             }
             QTimer::singleShot(0, [=] {
                 auto poll = new QTimer;
@@ -187,9 +188,9 @@ void measureRunning(Form1& form, QWebEngineView* view1, QWebEngineView* view2,
         QTimer::singleShot(kSettle, [=] {
             measureRates(view1, view2, kCount, [=](Rates, Rates off) {
                 const QString key = QString::fromLatin1(name);
-                report(qPrintable(key + QStringLiteral("-ticks-ratio")),
+                report(qPrintable(key + u"-ticks-ratio"_s),
                        ref->ticks > 0 ? off.ticks / ref->ticks : 0);
-                report(qPrintable(key + QStringLiteral("-frames-ratio")),
+                report(qPrintable(key + u"-frames-ratio"_s),
                        ref->frames > 0 ? off.frames / ref->frames : 0);
                 next();
             });
@@ -246,7 +247,7 @@ void measureZoomOneAtATime(Form1& form, QWebEngineView* view, std::function<void
         const int expected = qRound(view->width() / (value / 50.0));
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [=] {
-            ask(view, QStringLiteral("window.innerWidth"), [=](const QVariant& width) {
+            ask(view, u"window.innerWidth"_s, [=](const QVariant& width) {
                 if (std::abs(width.toInt() - expected) <= 1) {
                     times->push_back((nowNs() - since) / 1e6);
                     *poll = nullptr;
@@ -293,8 +294,8 @@ int runLauncher() {
     // The panes' views appear once the window's first frame is on screen.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        view1 = form.findChild<QWebEngineView*>(QStringLiteral("WebBrowser1"));
-        view2 = form.findChild<QWebEngineView*>(QStringLiteral("WebBrowser2"));
+        view1 = form.findChild<QWebEngineView*>(u"WebBrowser1"_s);
+        view2 = form.findChild<QWebEngineView*>(u"WebBrowser2"_s);
         if (!view1 || !view2) return;
         watch.stop();
         QObject::connect(view1, &QWebEngineView::loadFinished, onLoaded);
@@ -350,8 +351,7 @@ int runBaseline(const QUrl& page) {
         measureAndExit(
             [view1, value](qint64) mutable {
                 value = value == 50 ? 75 : 50;
-                view1->page()->runJavaScript(
-                    QStringLiteral("document.body.style.zoom=%1").arg(value / 50.0));
+                view1->page()->runJavaScript(u"document.body.style.zoom=%1"_s.arg(value / 50.0));
             },
             view1);
     };
@@ -369,7 +369,7 @@ bool runChild(const QString& mode, Figures& figures) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const qint64 started = nowNs();
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child"), mode});
+    child.start(QCoreApplication::applicationFilePath(), {u"--child"_s, mode});
     QElapsedTimer limit;
     limit.start();
     while (child.state() != QProcess::NotRunning && limit.elapsed() < 120000) {
@@ -386,9 +386,9 @@ bool runChild(const QString& mode, Figures& figures) {
         if (parts.size() != 2) continue;
         double value = parts[1].toDouble();
         QString key = QString::fromLatin1(parts[0]);
-        if (key.endsWith(QLatin1String("-at"))) {
+        if (key.endsWith(u"-at"_s)) {
             value -= started / 1e6;
-            key = key.replace(QLatin1String("-at"), QLatin1String("-ms"));
+            key = key.replace(u"-at"_s, u"-ms"_s);
         }
         figures[key].push_back(value);
     }
@@ -411,9 +411,8 @@ int runDriver(int runs) {
     }
     Figures launcher, baseline, bare;
     for (int i = 0; i < runs; ++i) {
-        if (!runChild(QStringLiteral("launcher"), launcher) ||
-            !runChild(QStringLiteral("baseline"), baseline) ||
-            !runChild(QStringLiteral("bare"), bare)) {
+        if (!runChild(u"launcher"_s, launcher) || !runChild(u"baseline"_s, baseline) ||
+            !runChild(u"bare"_s, bare)) {
             std::fprintf(stderr, "bench-startup: a run failed\n");
             return 1;
         }
@@ -427,7 +426,7 @@ int runDriver(int runs) {
         std::printf("%-20s %12.1f %12.1f %8.2f\n", key, a, b, b > 0 ? a / b : 0.0);
     }
     auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
-    const double frameBare = median(bare[QStringLiteral("first-frame-ms")]);
+    const double frameBare = median(bare[u"first-frame-ms"_s]);
     std::printf(
         "\nfirst frame: launcher %.1f ms, bare frameless window with the same picture "
         "%.1f ms, ratio %.2f\n",
@@ -444,9 +443,8 @@ int runDriver(int runs) {
                 "frames");
     for (const char* state : {"other-tab", "closed-pane", "hidden-window"}) {
         const QString key = QString::fromLatin1(state);
-        std::printf("%-20s %12.2f %12.2f\n", state,
-                    median(launcher[key + QStringLiteral("-ticks-ratio")]),
-                    median(launcher[key + QStringLiteral("-frames-ratio")]));
+        std::printf("%-20s %12.2f %12.2f\n", state, median(launcher[key + u"-ticks-ratio"_s]),
+                    median(launcher[key + u"-frames-ratio"_s]));
     }
     std::printf(
         "zoom latency: one notification at a time %.1f ms (median of 40), "
@@ -462,10 +460,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();
-    if (args.size() >= 3 && args[1] == QLatin1String("--child")) {
-        if (args[2] == QLatin1String("launcher")) return runLauncher();
-        if (args[2] == QLatin1String("bare")) return runBarePicture();
-        return runBaseline(QUrl(QStringLiteral("http://127.0.0.1:8765/play/play.html")));
+    if (args.size() >= 3 && args[1] == u"--child"_s) {
+        if (args[2] == u"launcher"_s) return runLauncher();
+        if (args[2] == u"bare"_s) return runBarePicture();
+        return runBaseline(QUrl(u"http://127.0.0.1:8765/play/play.html"_s));
     }
     return runDriver(args.size() >= 2 ? std::max(1, args[1].toInt()) : 3);
 }

@@ -14,6 +14,8 @@
 
 #include "asset_manifest.h"
 
+using namespace Qt::StringLiterals;
+
 using zarvok::assets::ManifestEntry;
 using zarvok::assets::ManifestParse;
 using zarvok::assets::parseManifest;
@@ -24,10 +26,10 @@ const QString kLauncherDir = QStringLiteral(ZARVOK_LAUNCHER_DIR);
 const QString kAssetsDir = QStringLiteral(ZARVOK_ASSETS_DIR);
 
 ManifestParse loadManifest() {
-    QFile file(kAssetsDir + QStringLiteral("/manifest.txt"));
+    QFile file(kAssetsDir + u"/manifest.txt"_s);
     if (!file.open(QIODevice::ReadOnly)) {
         ManifestParse failed;
-        failed.error = QStringLiteral("cannot read %1").arg(file.fileName());
+        failed.error = u"cannot read %1"_s.arg(file.fileName());
         return failed;
     }
     return parseManifest(QString::fromUtf8(file.readAll()));
@@ -134,7 +136,7 @@ void TestAssets::renderedPicture() {
     QImage image;
     QVERIFY2(image.load(file), qPrintable(file + " does not load"));
     QCOMPARE(image.size(), size);
-    if (path.endsWith(QLatin1String(".png"))) QVERIFY(image.hasAlphaChannel());
+    if (path.endsWith(u".png"_s)) QVERIFY(image.hasAlphaChannel());
 
     // A drawing the renderer could not make sense of comes out as one flat colour.
     QSet<QRgb> colours;
@@ -168,10 +170,8 @@ void TestAssets::seeThroughAroundShape() {
     const int r = image.width() - 1;
     const int b = image.height() - 1;
     for (const QPoint& corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
-        QVERIFY2(
-            qAlpha(image.pixel(corner)) <= 10,
-            qPrintable(
-                QStringLiteral("corner %1,%2 is not transparent").arg(corner.x()).arg(corner.y())));
+        QVERIFY2(qAlpha(image.pixel(corner)) <= 10,
+                 qPrintable(u"corner %1,%2 is not transparent"_s.arg(corner.x()).arg(corner.y())));
     }
 
     // ...while the shape itself is solid.
@@ -246,7 +246,7 @@ void TestAssets::iconFile() {
 // The floating window shows this picture with its per-pixel alpha: nothing outside the emblem,
 // a solid middle and a soft, half-transparent rim in between.
 void TestAssets::floatingEmblemHasSoftEdge() {
-    QImage image(QDir(kLauncherDir).filePath(QStringLiteral("悬浮窗口/默认.png")));
+    QImage image(QDir(kLauncherDir).filePath(u"悬浮窗口/默认.png"_s));
     QVERIFY(!image.isNull());
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int w = image.width();
@@ -256,9 +256,7 @@ void TestAssets::floatingEmblemHasSoftEdge() {
         for (int x = 0; x < w; ++x) {
             const int a = qAlpha(image.pixel(x, y));
             if (x == 0 || y == 0 || x == w - 1 || y == h - 1) {
-                QVERIFY2(
-                    a == 0,
-                    qPrintable(QStringLiteral("border pixel %1,%2 is not clear").arg(x).arg(y)));
+                QVERIFY2(a == 0, qPrintable(u"border pixel %1,%2 is not clear"_s.arg(x).arg(y)));
             }
             soft += a > 0 && a < 255;
         }
@@ -287,10 +285,9 @@ void TestAssets::copiedFile() {
     QVERIFY2(actual == expected, qPrintable(output + " differs from its source"));
 
     // Skins announce their name in a header comment on the first line.
-    if (output.endsWith(QLatin1String(".she"))) {
+    if (output.endsWith(u".she"_s)) {
         const QString firstLine = QString::fromUtf8(expected.left(expected.indexOf('\n')));
-        QVERIFY2(firstLine.startsWith(QLatin1String("/* skin: ")) &&
-                     firstLine.trimmed().endsWith(QLatin1String("*/")),
+        QVERIFY2(firstLine.startsWith(u"/* skin: "_s) && firstLine.trimmed().endsWith(u"*/"_s),
                  qPrintable(output + " lacks its '/* skin: name */' header"));
     }
 }
@@ -300,7 +297,7 @@ void TestAssets::everyDrawingIsUsed() {
     for (const ManifestEntry& e : loadManifest().entries) {
         if (e.kind != ManifestEntry::Kind::Copy) used.insert(e.source);
     }
-    QDirIterator it(kAssetsDir + QStringLiteral("/svg"), {QStringLiteral("*.svg")}, QDir::Files);
+    QDirIterator it(kAssetsDir + u"/svg"_s, {u"*.svg"_s}, QDir::Files);
     while (it.hasNext()) {
         const QString name = QFileInfo(it.next()).fileName();
         QVERIFY2(used.contains(name), qPrintable(name + " is not listed in manifest.txt"));

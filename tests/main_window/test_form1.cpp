@@ -23,16 +23,15 @@ namespace {
 QStringList alphaCalls(const FakeWindowEffects& effects) {
     QStringList out;
     for (const QString& call : effects.calls)
-        if (call.startsWith(QLatin1String("Form1 alpha")) ||
-            call.startsWith(QLatin1String("Form1 layered")))
+        if (call.startsWith(u"Form1 alpha"_s) || call.startsWith(u"Form1 layered"_s))
             out << call.mid(6);
     return out;
 }
 
 QStringList expectedFadeIn() {
-    QStringList out{QStringLiteral("layered on"), QStringLiteral("alpha 0")};
-    for (int alpha = 10; alpha <= 250; alpha += 5) out << QStringLiteral("alpha %1").arg(alpha);
-    out << QStringLiteral("layered off");
+    QStringList out{u"layered on"_s, u"alpha 0"_s};
+    for (int alpha = 10; alpha <= 250; alpha += 5) out << u"alpha %1"_s.arg(alpha);
+    out << u"layered off"_s;
     return out;
 }
 
@@ -119,8 +118,8 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     QVERIFY(form.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(form.windowTitle(), QStringLiteral("Zarvok简洁登陆器V1.1"));
-    QCOMPARE(form.Label1->text(), QStringLiteral("Zarvok简洁登陆器1.2"));
+    QCOMPARE(form.windowTitle(), u"Zarvok简洁登陆器V1.1"_s);
+    QCOMPARE(form.Label1->text(), u"Zarvok简洁登陆器1.2"_s);
     QCOMPARE(form.Label1->font().pointSizeF(), 10.5);
     QCOMPARE(form.Command5->font().pointSizeF(), 9.0);
     QCOMPARE(form.Command12->font(), form.font());
@@ -133,8 +132,8 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
         QVERIFY2(button->isVisible(), qPrintable(button->objectName()));
         QCOMPARE(button->text(), caption);
     }
-    QCOMPARE(form.TabControl1->tabBar()->tabText(0), QStringLiteral("玩家1"));
-    QCOMPARE(form.TabControl1->tabBar()->tabText(1), QStringLiteral("玩家2"));
+    QCOMPARE(form.TabControl1->tabBar()->tabText(0), u"玩家1"_s);
+    QCOMPARE(form.TabControl1->tabBar()->tabText(1), u"玩家2"_s);
     QCOMPARE(form.TabControl1->currentTab(), 0);
 
     const QList<QWidget*> seen{form.Picture1,       form.aicAlphaImage3, form.aicAlphaImage5,
@@ -155,7 +154,7 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
                                  form.Image3};
     for (QWidget* w : seen) QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
     for (QWidget* w : unseen) QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-    QCOMPARE(form.aicAlphaImage6->toolTip(), QStringLiteral("关于软件"));
+    QCOMPARE(form.aicAlphaImage6->toolTip(), u"关于软件"_s);
 
     // The on-top buttons exist but lie behind the tab control.
     for (QPushButton* hidden : {form.Command12, form.Command13}) {
@@ -168,18 +167,18 @@ void TestForm1::startShowsOnlyTitleToolRowAndFirstTab() {
 }
 
 void TestForm1::loadNavigatesBothHiddenPanesAndAttachesTheSkin() {
-    LauncherFolder folder(gameHostIni(QStringLiteral("game.example:8080")));
+    LauncherFolder folder(gameHostIni(u"game.example:8080"_s));
     TestLauncher t(folder.path());
     Form1& form = t.forms().get<Form1>();
-    QCOMPARE(t.fake.skin.attached,
-             QStringList{QDir::toNativeSeparators(folder.path() + QStringLiteral("/skin.she")) +
-                         QLatin1Char('|')});
+    QCOMPARE(
+        t.fake.skin.attached,
+        QStringList{QDir::toNativeSeparators(folder.path() + u"/skin.she"_s) + QLatin1Char('|')});
     QCOMPARE(t.fake.windowEffects.calls,
              (QStringList{"Form1 layered on", "Form1 alpha 0", "Form1 shadow"}));
     // The panes start once the first frame is on screen, so the engine never delays it.
     for (int pane : {1, 2}) QVERIFY(t.fake.browsers.browser(pane)->navigations.isEmpty());
     form.show();
-    const QUrl page(QStringLiteral("http://game.example:8080/play/play.html"));
+    const QUrl page(u"http://game.example:8080/play/play.html"_s);
     for (int pane : {1, 2}) {
         QTRY_COMPARE(t.fake.browsers.browser(pane)->navigations, QList<QUrl>{page});
         QVERIFY(t.fake.browsers.browser(pane)->isHidden());
@@ -213,8 +212,8 @@ void TestForm1::closeRequestFadesOutAndEnds() {
     QCOMPARE(form.fadeStep(), short(-5));
     QVERIFY(form.Timer1->isActive());
     tick(form, 50);
-    QStringList expected{QStringLiteral("layered on")};
-    for (int alpha = 250; alpha >= 5; alpha -= 5) expected << QStringLiteral("alpha %1").arg(alpha);
+    QStringList expected{u"layered on"_s};
+    for (int alpha = 250; alpha >= 5; alpha -= 5) expected << u"alpha %1"_s.arg(alpha);
     QCOMPARE(alphaCalls(t.fake.windowEffects), expected);
     QCOMPARE(t.endCount, 0);
     tick(form);
@@ -252,11 +251,10 @@ void TestForm1::secondCloseDuringFadeOutChangesNothing() {
 void TestForm1::regionIsRebuiltOnEveryActivation() {
     TestLauncher t;
     Form1& form = t.forms().get<Form1>();
-    const QString region = QStringLiteral("Form1 region 1008x645 20x20");
+    const QString region = u"Form1 region 1008x645 20x20"_s;
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 region")),
-             QStringList{region});
+    QCOMPARE(t.fake.windowEffects.callsMatching(u"Form1 region"_s), QStringList{region});
 
     QWidget other;  // another window of the launcher takes the activation, then gives it back
     other.show();
@@ -264,19 +262,18 @@ void TestForm1::regionIsRebuiltOnEveryActivation() {
     QVERIFY(QTest::qWaitForWindowActive(&other));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 region")),
-             (QStringList{region, region}));
+    QCOMPARE(t.fake.windowEffects.callsMatching(u"Form1 region"_s), (QStringList{region, region}));
 }
 
 void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
-    LauncherFolder folder(gameHostIni(QStringLiteral("127.0.0.1:1")));  // no skin.she
+    LauncherFolder folder(gameHostIni(u"127.0.0.1:1"_s));  // no skin.she
     FakePlatform fake;
     StyleSheetSkinEngine realSkin;
     Platform platform = fake.with(realSkin);
     Launcher launcher(platform, folder.path());
     int ended = 0;
     launcher.context().endLauncher = [&ended] { ++ended; };
-    QCOMPARE(realSkin.SkinH_AttachEx(folder.filePath(QStringLiteral("skin.she")), QString()),
+    QCOMPARE(realSkin.SkinH_AttachEx(folder.filePath(u"skin.she"_s), QString()),
              int(StyleSheetSkinEngine::Unreadable));
 
     Form1& form = launcher.forms().get<Form1>();
@@ -316,10 +313,10 @@ void TestForm1::onTopSwitchMovesOnlyTheMainWindow() {
     form.Command13_Click();
     form.Command12->click();
     form.Command13->click();
-    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 on-top")),
+    QCOMPARE(t.fake.windowEffects.callsMatching(u"Form1 on-top"_s),
              QStringList(
                  {"Form1 on-top on", "Form1 on-top off", "Form1 on-top on", "Form1 on-top off"}));
-    QCOMPARE(t.fake.windowEffects.calls.filter(QStringLiteral("on-top")).size(), 4);
+    QCOMPARE(t.fake.windowEffects.calls.filter(u"on-top"_s).size(), 4);
 }
 
 void TestForm1::pressOnTheBareBackgroundMoves_data() {
@@ -345,8 +342,7 @@ void TestForm1::pressOnTheBareBackgroundMoves() {
     QCOMPARE(form.childAt(5, 300), nullptr);  // the strip left of the tab control is bare
     QTest::mousePress(widget, button, {}, at);
     QTest::mouseRelease(widget, button, {}, at);
-    QCOMPARE(t.fake.windowEffects.callsMatching(QStringLiteral("Form1 move")).size(),
-             moves ? 1 : 0);
+    QCOMPARE(t.fake.windowEffects.callsMatching(u"Form1 move"_s).size(), moves ? 1 : 0);
 }
 
 void TestForm1::backgroundPictureIsReplacedAtRunTime() {

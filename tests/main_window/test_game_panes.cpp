@@ -13,6 +13,8 @@
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zarvok;
 using namespace zarvok::test;
 
@@ -220,7 +222,7 @@ void TestGamePanes::zoomFailureWarnsOncePerAttempt() {
     f.pane(1).slider->setValue(60);
     for (int i = 0; i < 3; ++i) emit f.pane(1).slider->MouseMove(Qt::LeftButton, {}, i, 0);
     QCOMPARE(f.t.fake.messages.texts(),
-             QStringList(3, QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")));
+             QStringList(3, u"玩家1未开启或网络出现问题，无法进行缩放！"_s));
     QCOMPARE(f.pane(1).slider->value(), 60);
     QVERIFY(f.browser(1)->isVisible());
 }
@@ -266,7 +268,7 @@ void TestGamePanes::zoomFailureDuringADragLeavesNoDragBehind() {
     QTest::mousePress(slider, Qt::LeftButton, {}, start);
     QTest::mouseMove(slider, start + QPoint(40, 0));
     QCOMPARE(f.t.fake.messages.texts(),
-             QStringList{QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")});
+             QStringList{u"玩家1未开启或网络出现问题，无法进行缩放！"_s});
     QCOMPARE(draggingAtMessage, QList<bool>{false});
     const int value = slider->value();
     QVERIFY(value > 50);
@@ -307,7 +309,7 @@ void TestGamePanes::clickCatcherAnswersOnlyWhileSliderIsDisabled() {
     clickAt(f.form.TabControl1, belowCatcher);
     QVERIFY(f.t.fake.messages.shown.empty());
     clickAt(f.form.TabControl1, onCatcher);
-    QCOMPARE(f.t.fake.messages.texts(), QStringList{QStringLiteral("玩家1未开启，无法进行缩放！")});
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{u"玩家1未开启，无法进行缩放！"_s});
 
     f.openPane(1);  // an enabled slider takes the click itself
     f.t.fake.messages.shown.clear();
@@ -317,7 +319,7 @@ void TestGamePanes::clickCatcherAnswersOnlyWhileSliderIsDisabled() {
 
     f.form.TabControl1->setCurrentTab(1);
     clickAt(f.form.TabControl1, f.form.Image6->geometry().center());
-    QCOMPARE(f.t.fake.messages.texts(), QStringList{QStringLiteral("玩家2未开启，无法进行缩放！")});
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{u"玩家2未开启，无法进行缩放！"_s});
 }
 
 void TestGamePanes::bothPanesCanBeOpenAtOnce() {

@@ -26,6 +26,8 @@
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zarvok;
 using namespace zarvok::test;
 
@@ -56,7 +58,7 @@ const QByteArray kCountingPage =
 const QByteArray kBodylessPage =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'></svg>";
 
-const QString kNoAnswer = QStringLiteral("<no answer>");
+const QString kNoAnswer = u"<no answer>"_s;
 
 // Runs a script in the page and waits for its answer.
 QVariant evaluate(QWidget* browser, const QString& script, int waitMs = 20000) {
@@ -78,7 +80,7 @@ QString settle(QWidget* browser, const QString& promise) {
     QString value;
     (void)QTest::qWaitFor(
         [&] {
-            const QVariant v = evaluate(browser, QStringLiteral("window.settled"), 2000);
+            const QVariant v = evaluate(browser, u"window.settled"_s, 2000);
             if (v.isValid() && v != QVariant(kNoAnswer)) value = v.toString();
             return !value.isEmpty();
         },
@@ -88,7 +90,7 @@ QString settle(QWidget* browser, const QString& promise) {
 
 // How many screen pixels one pixel of the page takes: the size the page is drawn at.
 double drawnScale(QWidget* view) {
-    const double inner = evaluate(view, QStringLiteral("window.innerWidth")).toDouble();
+    const double inner = evaluate(view, u"window.innerWidth"_s).toDouble();
     return inner > 0 ? std::round(view->width() / inner * 100) / 100 : 0;
 }
 
@@ -113,7 +115,7 @@ class GameHost {
         });
         port_ = server_.listen(QHostAddress::LocalHost);
     }
-    QString host() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
+    QString host() const { return u"127.0.0.1:%1"_s.arg(port_); }
     int requests = 0;
 
   private:
@@ -141,15 +143,14 @@ struct Fixture {
     QWidget* control(int pane) { return form->pane(pane).controls().browser->widget(); }
     // The view that runs the pane's page.
     QWebEngineView* view(int pane) {
-        return form->findChild<QWebEngineView*>(QStringLiteral("WebBrowser%1").arg(pane));
+        return form->findChild<QWebEngineView*>(u"WebBrowser%1"_s.arg(pane));
     }
     // The play page (not the empty page a view starts with) has finished loading.
     bool loaded(int pane) {
         if (!view(pane)) return false;
         const QString state =
-            evaluate(view(pane), QStringLiteral("location.href + ' ' + document.readyState"), 3000)
-                .toString();
-        return state == launcher.config().playPageUrl().toString() + QStringLiteral(" complete");
+            evaluate(view(pane), u"location.href + ' ' + document.readyState"_s, 3000).toString();
+        return state == launcher.config().playPageUrl().toString() + u" complete"_s;
     }
     void open(int pane) {
         form->TabControl1->setCurrentTab(pane - 1);
@@ -259,13 +260,11 @@ void TestPaneBrowser::clicksLandWhereTheZoomedCanvasIsDrawn() {
     for (int attempt = 0; attempt < 20 && hit.size() != 2; ++attempt) {
         QTest::mouseClick(f.view(1)->focusProxy(), Qt::LeftButton, {}, centre);
         (void)QTest::qWaitFor(
-            [&] { return (hit = evaluate(f.view(1), QStringLiteral("hit")).toList()).size() == 2; },
-            1000);
+            [&] { return (hit = evaluate(f.view(1), u"hit"_s).toList()).size() == 2; }, 1000);
     }
     QCOMPARE(hit.size(), 2);
     QVERIFY2(std::abs(hit[0].toDouble() - 50) <= 2 && std::abs(hit[1].toDouble() - 50) <= 2,
-             qPrintable(
-                 QStringLiteral("read as (%1, %2)").arg(hit[0].toDouble()).arg(hit[1].toDouble())));
+             qPrintable(u"read as (%1, %2)"_s.arg(hit[0].toDouble()).arg(hit[1].toDouble())));
     QVERIFY(f.fake.messages.shown.empty());
 }
 
@@ -285,11 +284,11 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     f.open(1);
     const QPointer<QWebEngineView> view = f.view(2);
-    const bool hidden = state == QLatin1String("hidden main window");
-    if (state == QLatin1String("other tab")) {
+    const bool hidden = state == u"hidden main window"_s;
+    if (state == u"other tab"_s) {
         f.open(2);
         f.form->TabControl1->setCurrentTab(0);
-    } else if (state == QLatin1String("closed pane")) {
+    } else if (state == u"closed pane"_s) {
         f.form->TabControl1->setCurrentTab(1);
     } else {
         f.open(2);
@@ -297,7 +296,7 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         f.form->hide();
     }
     // The launcher's own rule holds: the pane is open exactly when its control is visible.
-    QCOMPARE(f.form->pane(2).isOpen(), state != QLatin1String("closed pane"));
+    QCOMPARE(f.form->pane(2).isOpen(), state != u"closed pane"_s);
     QVERIFY(!f.control(2)->isVisible());
     if (hidden) {
         // Nothing of the launcher is left on the screen.
@@ -305,7 +304,7 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
     }
 
-    const auto counts = [&] { return evaluate(view, QStringLiteral("[ticks, frames]")).toList(); };
+    const auto counts = [&] { return evaluate(view, u"[ticks, frames]"_s).toList(); };
     QTest::qWait(500);  // let a state change reach the page
     QElapsedTimer clock;
     const QVariantList before = counts();
@@ -336,12 +335,11 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         const QWidget* frame = f.control(2)->parentWidget();
         const QRect frameOnView(frame->mapTo(f.form, QPoint(0, 0)) - view->pos(), frame->size());
         QCOMPARE(view->mask().boundingRect(), frameOnView & view->rect());
-        QVERIFY(evaluate(view, QStringLiteral("ticks")).toInt() >= after[0].toInt());
+        QVERIFY(evaluate(view, u"ticks"_s).toInt() >= after[0].toInt());
         QCOMPARE(game.requests, 2);
     }
-    QCOMPARE(evaluate(view, QStringLiteral("document.visibilityState")).toString(),
-             QStringLiteral("visible"));
-    QCOMPARE(evaluate(view, QStringLiteral("hidden")).toInt(), 0);
+    QCOMPARE(evaluate(view, u"document.visibilityState"_s).toString(), u"visible"_s);
+    QCOMPARE(evaluate(view, u"hidden"_s).toInt(), 0);
 }
 
 void TestPaneBrowser::burstOfSliderMovesEndsAtTheLastValue() {
@@ -390,9 +388,8 @@ void TestPaneBrowser::bodylessDocumentGivesTheZoomMessage() {
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     f.open(1);
     f.zoomTo(1, 60);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        f.fake.messages.texts(),
-        QStringList{QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")}, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.fake.messages.texts(),
+                              QStringList{u"玩家1未开启或网络出现问题，无法进行缩放！"_s}, 20000);
     QCOMPARE(f.form->Slider1->value(), 60);
 }
 
@@ -400,15 +397,14 @@ void TestPaneBrowser::panesKeepSeparateCookies() {
     GameHost game(kPlayPage);
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
-    evaluate(f.view(1), QStringLiteral("document.cookie = 'account=first; max-age=3600'"));
-    QCOMPARE(evaluate(f.view(1), QStringLiteral("document.cookie")).toString(),
-             QStringLiteral("account=first"));
-    QCOMPARE(evaluate(f.view(2), QStringLiteral("document.cookie")).toString(), QString());
+    evaluate(f.view(1), u"document.cookie = 'account=first; max-age=3600'"_s);
+    QCOMPARE(evaluate(f.view(1), u"document.cookie"_s).toString(), u"account=first"_s);
+    QCOMPARE(evaluate(f.view(2), u"document.cookie"_s).toString(), QString());
 
     f.form->pane(2).startLoading();  // a fresh load of pane 2 still sees no cookie of pane 1
     QTRY_COMPARE_WITH_TIMEOUT(game.requests, 3, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(2), 20000);
-    QCOMPARE(evaluate(f.view(2), QStringLiteral("document.cookie")).toString(), QString());
+    QCOMPARE(evaluate(f.view(2), u"document.cookie"_s).toString(), QString());
 }
 
 void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
@@ -424,22 +420,20 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
                                               "localStorage.setItem('save', 'kept'); 0"));
         QCOMPARE(settle(f.view(pane), QStringLiteral("fetch('/play/picture.js')"
                                                      ".then(r => r.text())")),
-                 QStringLiteral("var picture = 1;"));
-        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), QStringLiteral("200"), 20000);
+                 u"var picture = 1;"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), u"200"_s, 20000);
     }
 
     f.form->Command8->click();  // 清理IE缓存
-    QCOMPARE(f.fake.messages.texts(), QStringList{QStringLiteral("IE缓存清理完毕")});
+    QCOMPARE(f.fake.messages.texts(), QStringList{u"IE缓存清理完毕"_s});
     QVERIFY(f.fake.processes.started.empty());
     for (int pane : {1, 2}) {
-        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), QStringLiteral("rejected"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), u"rejected"_s, 20000);
         // The engine reopens the session's cookie store after the cache is emptied; the
         // cookie comes back from it.
-        QTRY_COMPARE_WITH_TIMEOUT(
-            evaluate(f.view(pane), QStringLiteral("document.cookie")).toString(),
-            QStringLiteral("login=kept"), 20000);
-        QCOMPARE(evaluate(f.view(pane), QStringLiteral("localStorage.getItem('save')")).toString(),
-                 QStringLiteral("kept"));
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(pane), u"document.cookie"_s).toString(),
+                                  u"login=kept"_s, 20000);
+        QCOMPARE(evaluate(f.view(pane), u"localStorage.getItem('save')"_s).toString(), u"kept"_s);
     }
 }
 
@@ -469,10 +463,10 @@ void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession_data() {
                "a.target = '_blank'; document.body.appendChild(a); a.click(); 0")
         << QSize() << false;
     QTest::newRow("window.open as a new tab")
-        << QStringLiteral("window.open('/play/shop.html', '_blank'); 0") << QSize() << true;
+        << u"window.open('/play/shop.html', '_blank'); 0"_s << QSize() << true;
     QTest::newRow("window.open with a size")
-        << QStringLiteral("window.open('/play/shop.html', 'shop', 'width=320,height=240'); 0")
-        << QSize(320, 240) << true;
+        << u"window.open('/play/shop.html', 'shop', 'width=320,height=240'); 0"_s << QSize(320, 240)
+        << true;
 }
 
 void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession() {
@@ -492,16 +486,15 @@ void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession() {
 
     // The game stays as it was in the pane.
     QVERIFY(f.loaded(1));
-    QCOMPARE(evaluate(f.view(1), QStringLiteral("window.game")).toString(),
-             QStringLiteral("running"));
+    QCOMPARE(evaluate(f.view(1), u"window.game"_s).toString(), u"running"_s);
     QCOMPARE(game.requests, 2);
 
     // The pop-up browses in the pane's session, under its page's own title, over the main
     // window.
     QCOMPARE(popup->page()->profile(), f.browsers.profile(1));
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(popup, QStringLiteral("document.cookie")).toString(),
-                              QStringLiteral("account=first"), 20000);
-    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("shop"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(popup, u"document.cookie"_s).toString(), u"account=first"_s,
+                              20000);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), u"shop"_s, 20000);
     QVERIFY(popup->isVisible());
     QCOMPARE(popup->window(), popup.data());
     QCOMPARE(popup->parentWidget()->window(), f.form);
@@ -515,10 +508,10 @@ void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession() {
 
     // It follows the page's requests to resize and to close.
     if (resizable) {
-        evaluate(popup, QStringLiteral("window.resizeTo(400, 300); 0"));
+        evaluate(popup, u"window.resizeTo(400, 300); 0"_s);
         QTRY_COMPARE_WITH_TIMEOUT(popup->size(), QSize(400, 300), 20000);
     }
-    evaluate(popup, QStringLiteral("window.close(); 0"));
+    evaluate(popup, u"window.close(); 0"_s);
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 20000);
 }
 
@@ -540,18 +533,18 @@ void TestPaneBrowser::noPageOutlivesItsProfileAtTheEnd() {
         QWidget* opener = nullptr;
         for (int pane : {1, 2}) {
             const QList<QWidget*> before = QApplication::topLevelWidgets();
-            evaluate(f.view(pane), QStringLiteral("window.open('/play/shop.html', '_blank'); 0"));
+            evaluate(f.view(pane), u"window.open('/play/shop.html', '_blank'); 0"_s);
             QVERIFY((opener = newPopUp(before)));
         }
         const QList<QWidget*> before = QApplication::topLevelWidgets();
-        evaluate(opener, QStringLiteral("window.open('/play/shop.html', '_blank'); 0"));
+        evaluate(opener, u"window.open('/play/shop.html', '_blank'); 0"_s);
         QWebEngineView* nested = newPopUp(before);
         QVERIFY(nested);
         QCOMPARE(nested->page()->profile(), f.browsers.profile(2));
     }  // the launcher ends as main() ends it: the windows go first, then the profiles
     qInstallMessageHandler(previous);
     for (const QString& warning : engineWarnings)
-        QVERIFY2(!warning.contains(QLatin1String("still not deleted")), qPrintable(warning));
+        QVERIFY2(!warning.contains(u"still not deleted"_s), qPrintable(warning));
 }
 
 void TestPaneBrowser::crashedPageComesBackByItself() {
@@ -587,11 +580,10 @@ void TestPaneBrowser::crashedPageComesBackByItself() {
 void TestPaneBrowser::stuckPageIsRecovered_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QStringList>("messages");
-    QTest::newRow("刷新") << QStringLiteral("Command4") << QStringList();
+    QTest::newRow("刷新") << u"Command4"_s << QStringList();
     // The stuck page never took the zoom of the close; the fresh page shows at normal size.
-    QTest::newRow("关闭玩家1") << QStringLiteral("Command3")
-                               << QStringList{
-                                      QStringLiteral("玩家1未开启或网络出现问题，无法进行缩放！")};
+    QTest::newRow("关闭玩家1") << u"Command3"_s
+                               << QStringList{u"玩家1未开启或网络出现问题，无法进行缩放！"_s};
 }
 
 void TestPaneBrowser::stuckPageIsRecovered() {
@@ -604,14 +596,13 @@ void TestPaneBrowser::stuckPageIsRecovered() {
     auto* view = qobject_cast<QWebEngineView*>(f.view(1));
     evaluate(view, QStringLiteral("document.cookie = 'login=kept; max-age=3600';"
                                   "setTimeout(() => { while (true) {} }, 1000); 0"));
-    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, QStringLiteral("1"), 500), QVariant(kNoAnswer), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(view, u"1"_s, 500), QVariant(kNoAnswer), 20000);
     const qint64 stuck = view->page()->renderProcessPid();
 
     f.form->findChild<QPushButton*>(button)->click();
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     QCOMPARE(view->page()->profile(), f.browsers.profile(1));
-    QCOMPARE(evaluate(view, QStringLiteral("document.cookie")).toString(),
-             QStringLiteral("login=kept"));
+    QCOMPARE(evaluate(view, u"document.cookie"_s).toString(), u"login=kept"_s);
 #ifdef Q_OS_UNIX
     // The engine ends the stuck process.
     QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(stuck), 0) != 0, 20000);
@@ -627,15 +618,14 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
         QVERIFY(probe.listen(QHostAddress::LocalHost));
         port = probe.serverPort();
     }
-    Fixture f(QStringLiteral("127.0.0.1:%1").arg(port));
+    Fixture f(u"127.0.0.1:%1"_s.arg(port));
     QTRY_VERIFY_WITH_TIMEOUT(f.view(1), 20000);
     const QUrl page = f.launcher.config().playPageUrl();
     // The engine's error page stands under the play page's address.
     QTRY_VERIFY_WITH_TIMEOUT(
-        f.view(1)->url() == page && evaluate(f.view(1), QStringLiteral("document.readyState")) ==
-                                        QStringLiteral("complete"),
+        f.view(1)->url() == page && evaluate(f.view(1), u"document.readyState"_s) == u"complete"_s,
         30000);
-    QVERIFY(evaluate(f.view(1), QStringLiteral("document.title")) != QStringLiteral("play"));
+    QVERIFY(evaluate(f.view(1), u"document.title"_s) != u"play"_s);
     f.open(1);
 
     QHttpServer server;
@@ -643,13 +633,12 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
     QCOMPARE(server.listen(QHostAddress::LocalHost, port), port);
     f.form->Command4->click();  // 刷新
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
-    QCOMPARE(evaluate(f.view(1), QStringLiteral("document.title")).toString(),
-             QStringLiteral("play"));
+    QCOMPARE(evaluate(f.view(1), u"document.title"_s).toString(), u"play"_s);
 }
 
 // A host with an inner space: the pane shows the browser's error page, not an empty one.
 void TestPaneBrowser::unusableHostShowsTheErrorPage() {
-    Fixture f(QStringLiteral("game example.com"));
+    Fixture f(u"game example.com"_s);
     auto* view = qobject_cast<QWebEngineView*>(f.view(1));
     QSignalSpy finished(view, &QWebEngineView::loadFinished);
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
@@ -658,7 +647,7 @@ void TestPaneBrowser::unusableHostShowsTheErrorPage() {
     f.open(1);
     QString text;
     view->page()->toPlainText([&text](const QString& t) { text = t; });
-    QTRY_VERIFY_WITH_TIMEOUT(text.contains(QStringLiteral("unusable-game-host.invalid")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(text.contains(u"unusable-game-host.invalid"_s), 20000);
 }
 
 void TestPaneBrowser::sessionsSurviveTheLauncherEnding() {
@@ -667,13 +656,12 @@ void TestPaneBrowser::sessionsSurviveTheLauncherEnding() {
     {
         Fixture f(game.host(), sessions.path());
         QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
-        evaluate(f.view(1), QStringLiteral("document.cookie = 'login=kept; max-age=3600'"));
+        evaluate(f.view(1), u"document.cookie = 'login=kept; max-age=3600'"_s);
     }  // the launcher ends as main() ends it: the windows go first, then the profiles
     Fixture again(game.host(), sessions.path());
     QTRY_VERIFY_WITH_TIMEOUT(again.loaded(1) && again.loaded(2), 30000);
-    QCOMPARE(evaluate(again.view(1), QStringLiteral("document.cookie")).toString(),
-             QStringLiteral("login=kept"));
-    QCOMPARE(evaluate(again.view(2), QStringLiteral("document.cookie")).toString(), QString());
+    QCOMPARE(evaluate(again.view(1), u"document.cookie"_s).toString(), u"login=kept"_s);
+    QCOMPARE(evaluate(again.view(2), u"document.cookie"_s).toString(), QString());
 }
 
 QTEST_MAIN(TestPaneBrowser)

@@ -10,6 +10,8 @@
 #include "platform/PaneStorage.h"
 #include "platform/WebEngineBrowserFactory.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zarvok;
 
 namespace {
@@ -58,16 +60,16 @@ class TestPaneStorage : public QObject {
         QTemporaryDir data;
         auto first = std::make_unique<WebEngineBrowserFactory>(data.path());
         QCOMPARE(first->storagePair(), 1);
-        QCOMPARE(storagePath(*first, 1), data.filePath(QStringLiteral("pane1/storage")));
-        QCOMPARE(storagePath(*first, 2), data.filePath(QStringLiteral("pane2/storage")));
+        QCOMPARE(storagePath(*first, 1), data.filePath(u"pane1/storage"_s));
+        QCOMPARE(storagePath(*first, 2), data.filePath(u"pane2/storage"_s));
 
         {
             WebEngineBrowserFactory second(data.path());
             QCOMPARE(second.storagePair(), 2);
-            QCOMPARE(storagePath(second, 1), data.filePath(QStringLiteral("pane3/storage")));
-            QCOMPARE(storagePath(second, 2), data.filePath(QStringLiteral("pane4/storage")));
+            QCOMPARE(storagePath(second, 1), data.filePath(u"pane3/storage"_s));
+            QCOMPARE(storagePath(second, 2), data.filePath(u"pane4/storage"_s));
             QCOMPARE(QDir::cleanPath(second.profile(2)->cachePath()),
-                     data.filePath(QStringLiteral("pane4/cache")));
+                     data.filePath(u"pane4/cache"_s));
 
             OtherLauncher third(data.path());
             QCOMPARE(third.pair(), 3);
@@ -91,7 +93,7 @@ class TestPaneStorage : public QObject {
         QCOMPARE(running.pair(), 2);
 
         dying.die();
-        QVERIFY(QFile::exists(data.filePath(QStringLiteral("pair1.lock"))));
+        QVERIFY(QFile::exists(data.filePath(u"pair1.lock"_s)));
 
         const PaneStoragePair next(data.path());
         QCOMPARE(next.number(), 1);

@@ -6,6 +6,8 @@
 
 #include "platform/StyleSheetSkinEngine.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zarvok;
 
 class TestSkinEngine : public QObject {
@@ -15,7 +17,7 @@ class TestSkinEngine : public QObject {
 
     void appliesSheetWithPicturesBesideTheSkin() {
         QTemporaryDir dir;
-        QFile skin(dir.filePath(QStringLiteral("skin.she")));
+        QFile skin(dir.filePath(u"skin.she"_s));
         QVERIFY(skin.open(QIODevice::WriteOnly));
         skin.write(
             "/* skin: test */\nQCheckBox::indicator { image: url(images/skin/check.png); }\n"
@@ -24,24 +26,24 @@ class TestSkinEngine : public QObject {
         StyleSheetSkinEngine engine;
         QCOMPARE(engine.SkinH_AttachEx(skin.fileName(), QString()), 0);
         const QString applied = qApp->styleSheet();
-        QVERIFY2(applied.contains(QStringLiteral("url(\"%1/images/skin/check.png\")")
-                                      .arg(QDir(dir.path()).absolutePath())),
+        QVERIFY2(applied.contains(
+                     u"url(\"%1/images/skin/check.png\")"_s.arg(QDir(dir.path()).absolutePath())),
                  qPrintable(applied));
-        QVERIFY(applied.contains(QStringLiteral("url(\"/abs/face.png\")")));
+        QVERIFY(applied.contains(u"url(\"/abs/face.png\")"_s));
     }
 
     void unreadableOrEmptySkinKeepsTheLook() {
-        qApp->setStyleSheet(QStringLiteral("QPushButton { color: red; }"));
+        qApp->setStyleSheet(u"QPushButton { color: red; }"_s);
         QTemporaryDir dir;
-        QFile empty(dir.filePath(QStringLiteral("empty.she")));
+        QFile empty(dir.filePath(u"empty.she"_s));
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
         StyleSheetSkinEngine engine;
-        QCOMPARE(engine.SkinH_AttachEx(dir.filePath(QStringLiteral("missing.she")), QString()),
+        QCOMPARE(engine.SkinH_AttachEx(dir.filePath(u"missing.she"_s), QString()),
                  int(StyleSheetSkinEngine::Unreadable));
         QCOMPARE(engine.SkinH_AttachEx(empty.fileName(), QString()),
                  int(StyleSheetSkinEngine::Empty));
-        QCOMPARE(qApp->styleSheet(), QStringLiteral("QPushButton { color: red; }"));
+        QCOMPARE(qApp->styleSheet(), u"QPushButton { color: red; }"_s);
     }
 };
 

@@ -14,6 +14,8 @@
 #include "SnapShotOverlay.h"
 #include "SnapShotSession.h"
 
+using namespace Qt::StringLiterals;
+
 using namespace zarvok::snapshot;
 
 namespace {
@@ -176,7 +178,7 @@ class TestSnapShot : public QObject {
 
     void shotsAreSavedUnderATimestampedName() {
         QTemporaryDir home;
-        const QString folder = home.filePath(QStringLiteral("图片/截图"));  // not there yet
+        const QString folder = home.filePath(u"图片/截图"_s);  // not there yet
         const QDateTime when(QDate(2026, 12, 12), QTime(21, 30, 0));
         const QImage first = cropShot(positionPicture(), QRect(10, 20, 30, 40));
         const QImage second = cropShot(positionPicture(), QRect(0, 0, 5, 5));
@@ -185,14 +187,14 @@ class TestSnapShot : public QObject {
         const SavedShot b = saveShot(second, folder, when);  // the same second
         QVERIFY(a.saved);
         QVERIFY(b.saved);
-        QCOMPARE(QFileInfo(a.path).fileName(), QStringLiteral("Zarvok截图_20261212_213000.png"));
-        QCOMPARE(QFileInfo(b.path).fileName(), QStringLiteral("Zarvok截图_20261212_213000_2.png"));
+        QCOMPARE(QFileInfo(a.path).fileName(), u"Zarvok截图_20261212_213000.png"_s);
+        QCOMPARE(QFileInfo(b.path).fileName(), u"Zarvok截图_20261212_213000_2.png"_s);
         QCOMPARE(QFileInfo(a.path).absolutePath(), QDir(folder).absolutePath());
         QVERIFY(showsPart(QImage(a.path, "PNG"), QRect(10, 20, 30, 40)));
         QVERIFY(showsPart(QImage(b.path, "PNG"), QRect(0, 0, 5, 5)));
 
         // A file where the folder should be: not saved, and said so.
-        const QString blocked = home.filePath(QStringLiteral("blocked"));
+        const QString blocked = home.filePath(u"blocked"_s);
         QFile(blocked).open(QIODevice::WriteOnly);
         QVERIFY(!saveShot(first, blocked, when).saved);
     }
@@ -211,20 +213,18 @@ class TestSnapShot : public QObject {
         QVERIFY(!session.overlay()->isVisible());
         const QStringList files = QDir(folder.path()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        QVERIFY(QRegularExpression(QStringLiteral("^Zarvok截图_\\d{8}_\\d{6}\\.png$"))
-                    .match(files[0])
-                    .hasMatch());
+        QVERIFY(
+            QRegularExpression(u"^Zarvok截图_\\d{8}_\\d{6}\\.png$"_s).match(files[0]).hasMatch());
         const QString path = QDir(folder.path()).filePath(files[0]);
         QVERIFY(showsPart(QImage(path, "PNG"), QRect(20, 10, 50, 30)));
         QVERIFY(showsPart(QGuiApplication::clipboard()->image(), QRect(20, 10, 50, 30)));
 
         QVERIFY(session.notice());
         QVERIFY(session.notice()->isVisible());
-        const QString told =
-            session.notice()->findChild<QLabel*>(QStringLiteral("NoticeText"))->text();
+        const QString told = session.notice()->findChild<QLabel*>(u"NoticeText"_s)->text();
         QVERIFY2(told.contains(QDir::toNativeSeparators(path)), qPrintable(told));
         QCOMPARE(finished.size(), 0);
-        session.notice()->findChild<QPushButton*>(QStringLiteral("NoticeOk"))->click();
+        session.notice()->findChild<QPushButton*>(u"NoticeOk"_s)->click();
         QCOMPARE(finished.size(), 1);
     }
 

@@ -2,6 +2,8 @@
 
 #include <QMutexLocker>
 
+using namespace Qt::StringLiterals;
+
 namespace zarvok::test {
 
 namespace {
@@ -11,28 +13,27 @@ QString nameOf(QWidget* window) {
 }  // namespace
 
 void FakeWindowEffects::setLayered(QWidget* window, bool layered) {
-    calls << QStringLiteral("%1 layered %2").arg(nameOf(window), layered ? "on" : "off");
+    calls << u"%1 layered %2"_s.arg(nameOf(window), layered ? "on" : "off");
 }
 void FakeWindowEffects::setLayeredAlpha(QWidget* window, int alpha) {
-    calls << QStringLiteral("%1 alpha %2").arg(nameOf(window)).arg(alpha);
+    calls << u"%1 alpha %2"_s.arg(nameOf(window)).arg(alpha);
 }
 void FakeWindowEffects::addDropShadow(QWidget* window) {
-    calls << QStringLiteral("%1 shadow").arg(nameOf(window));
+    calls << u"%1 shadow"_s.arg(nameOf(window));
 }
 void FakeWindowEffects::setRoundRegion(QWidget* window, int width, int height, int cornerWidth,
                                        int cornerHeight) {
-    calls << QStringLiteral("%1 region %2x%3 %4x%5")
-                 .arg(nameOf(window))
+    calls << u"%1 region %2x%3 %4x%5"_s.arg(nameOf(window))
                  .arg(width)
                  .arg(height)
                  .arg(cornerWidth)
                  .arg(cornerHeight);
 }
 void FakeWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
-    calls << QStringLiteral("%1 on-top %2").arg(nameOf(window), onTop ? "on" : "off");
+    calls << u"%1 on-top %2"_s.arg(nameOf(window), onTop ? "on" : "off");
 }
 void FakeWindowEffects::startSystemMove(QWidget* window) {
-    calls << QStringLiteral("%1 move").arg(nameOf(window));
+    calls << u"%1 move"_s.arg(nameOf(window));
 }
 QStringList FakeWindowEffects::callsMatching(const QString& prefix) const {
     QStringList out;
@@ -83,15 +84,12 @@ void FakeMailTransport::release() {
 }
 
 void FakeTrayIcon::add(QWidget* owner, int number, const QString& tip, const QIcon& picture) {
-    calls << QStringLiteral("add %1 %2 %3")
-                 .arg(owner ? owner->objectName() : QString())
-                 .arg(number)
-                 .arg(tip);
+    calls << u"add %1 %2 %3"_s.arg(owner ? owner->objectName() : QString()).arg(number).arg(tip);
     icon = picture;
     shown = addSucceeds;
 }
 void FakeTrayIcon::remove() {
-    calls << QStringLiteral("remove");
+    calls << u"remove"_s;
     shown = false;
 }
 
