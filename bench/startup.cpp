@@ -143,6 +143,16 @@ class FadeWatch : public QObject {
     std::vector<qint64> steps_;
 };
 
+// The measurements below open panes; they wait for the end of the fade-in, so it is measured
+// as a player starting the launcher sees it.
+void afterFadeIn(Form1& form, std::function<void()> then) {
+    if (form.fadeLevel() >= 255) {
+        then();
+        return;
+    }
+    QTimer::singleShot(20, &form, [&form, then = std::move(then)] { afterFadeIn(form, then); });
+}
+
 // Timer ticks (every 100 ms) and animation frames a page runs, counted by the page itself.
 const QString kCounters = QStringLiteral(
     "if(!window.benchCount){window.benchCount={t:0,f:0};setInterval(function(){benchCount.t++;},"
@@ -275,19 +285,21 @@ int runLauncher() {
         if (++loaded != 2) return;
         report("first-frame-at", frame.at / 1e6);
         report("loaded-at", nowNs() / 1e6);
-        measureRunning(form, view1, view2, [&] {
-            measureZoomOneAtATime(form, view1, [&] {
-                form.pane(1).open();
-                form.pane(2).open();
-                int value = 50;
-                measureAndExit(
-                    [&form, value](qint64) mutable {
-                        value = value == 50 ? 75 : 50;
-                        Slider* slider = form.pane(1).controls().slider;
-                        slider->setValue(value);
-                        emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
-                    },
-                    view1);
+        afterFadeIn(form, [&] {
+            measureRunning(form, view1, view2, [&] {
+                measureZoomOneAtATime(form, view1, [&] {
+                    form.pane(1).open();
+                    form.pane(2).open();
+                    int value = 50;
+                    measureAndExit(
+                        [&form, value](qint64) mutable {
+                            value = value == 50 ? 75 : 50;
+                            Slider* slider = form.pane(1).controls().slider;
+                            slider->setValue(value);
+                            emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+                        },
+                        view1);
+                });
             });
         });
     };

@@ -139,11 +139,19 @@ void Form1::Form_Load() {
     effects.setLayered(this, true);
     effects.setLayeredAlpha(this, 0);
     // Both panes load the play page unseen during the fade-in. Starting the browser engine
-    // takes a good part of a second, so they start once the first frame is on screen.
+    // takes a good part of a second, so they start once the first frame is on screen; their
+    // frames wait for the end of the fade, so its steps come evenly.
     afterFirstFrame(this, [this] {
-        panes_[0]->startLoading();
-        panes_[1]->startLoading();
-        if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
+        for (GamePane* pane : panes_) {
+            pane->holdFrames(true);
+            pane->startLoading();
+        }
+        update();
+        // The views turn the window's surface into a GL one, and its first frame after that
+        // is slow; the fade starts behind it so its first step is not late.
+        afterFirstFrame(this, [this] {
+            if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
+        });
     });
     effects.addDropShadow(this);
     platform().skin.SkinH_AttachEx(context().launcherFile(u"skin.she"_s), QString());
@@ -163,6 +171,10 @@ void Form1::Timer1_Timer() {
     } else {
         effects.setLayered(this, false);
         Timer1->stop();
+        // Drawing the pages again takes a while; the last step reaches the screen first.
+        QTimer::singleShot(0, this, [this] {
+            for (GamePane* pane : panes_) pane->holdFrames(false);
+        });
     }
 }
 

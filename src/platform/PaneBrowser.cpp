@@ -34,13 +34,17 @@ void PaneBrowser::setPageZoom(double factor, std::function<void(bool applied)> d
     QTimer::singleShot(0, this, [done = std::move(done)] { done(false); });
 }
 
+void PaneBrowser::holdFrames(bool held) {
+    framesHeld_ = held;
+    followControl();
+}
+
 WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
     view_ = new WebEngineBrowser(profile_(), window());
     view_->setObjectName(objectName());
     watchWindow();
     followControl();
-    view_->show();
     return view_;
 }
 
@@ -96,7 +100,6 @@ void PaneBrowser::followControl() {
     }
     if (view_->parentWidget() != host) {
         view_->setParent(host);
-        view_->show();
         if (keeper_) keeper_->hide();
     }
     view_->setGeometry(QRect(mapTo(host, QPoint(0, 0)), size()));
@@ -117,6 +120,9 @@ void PaneBrowser::followControl() {
         view_->setMask(QRegion(0, 0, 1, 1));
         view_->lower();
     }
+    // Each frame of a shown view is drawn on the user interface thread, seen or not. A held
+    // view hides; its page stays visible (see WebEngineBrowser::hideEvent) and keeps running.
+    view_->setVisible(isVisible() || !framesHeld_);
 }
 
 bool PaneBrowser::event(QEvent* event) {

@@ -35,6 +35,7 @@ class PaneBrowser : public QWidget, public Browser {
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override;
     void setPageZoom(double factor, std::function<void(bool applied)> done) override;
+    void holdFrames(bool held) override;
 
     // The view that runs the page; null before the first navigation.
     WebEngineBrowser* view() const { return view_; }
@@ -53,6 +54,7 @@ class PaneBrowser : public QWidget, public Browser {
     QPointer<WebEngineBrowser> view_;
     QPointer<QWidget> watchedWindow_;
     std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden
+    bool framesHeld_ = false;
 };
 
 }  // namespace zarvok

@@ -2,8 +2,16 @@
 
 namespace zarvok {
 
-QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent), icon_(new QSystemTrayIcon(this)) {
-    connect(icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::relay);
+QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent) {}
+
+// Connecting to the notification area takes a while, so it waits until an icon is wanted
+// rather than holding up the main window's first frame.
+QSystemTrayIcon* QtTrayIcon::icon() {
+    if (!icon_) {
+        icon_ = new QSystemTrayIcon(this);
+        connect(icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::relay);
+    }
+    return icon_;
 }
 
 bool QtTrayIcon::available() const {
@@ -13,17 +21,18 @@ bool QtTrayIcon::available() const {
 // Qt keeps one icon per object, so the owner and the number only name it; they matter to
 // hosts that address icons by window.
 void QtTrayIcon::add(QWidget*, int, const QString& tip, const QIcon& icon) {
-    icon_->setIcon(icon);
-    icon_->setToolTip(tip);
-    icon_->show();
+    QSystemTrayIcon* shown = this->icon();
+    shown->setIcon(icon);
+    shown->setToolTip(tip);
+    shown->show();
 }
 
 void QtTrayIcon::remove() {
-    icon_->hide();
+    if (icon_) icon_->hide();
 }
 
 bool QtTrayIcon::isShown() const {
-    return icon_->isVisible();
+    return icon_ && icon_->isVisible();
 }
 
 void QtTrayIcon::relay(QSystemTrayIcon::ActivationReason reason) {

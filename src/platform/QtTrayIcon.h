@@ -18,9 +18,10 @@ class QtTrayIcon : public TrayIcon {
     bool isShown() const override;
 
   private:
+    QSystemTrayIcon* icon();
     void relay(QSystemTrayIcon::ActivationReason reason);
 
-    QSystemTrayIcon* icon_;
+    QSystemTrayIcon* icon_ = nullptr;  // made on first use: it connects to the session bus
 };
 
 }  // namespace zarvok

@@ -24,6 +24,9 @@ void WebEngineBrowser::installFreshPage() {
     page_ = new QWebEnginePage(profile_, this);
     if (old) page_->setZoomFactor(old->zoomFactor());
     setPage(page_);
+    // Visible from the start, also while the view is not shown yet: the engine would start
+    // a page it believes hidden with slowed timers.
+    page_->setVisible(true);
     recovery_->watch(page_);
     // The view leaves a page it was given to its owner; a stuck page goes now, and with it
     // the engine's hold on its render process.

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWebEngineView>
 
-#include "Browser.h"
+#include <functional>
 
 class QWebEngineProfile;
 
@@ -11,15 +11,15 @@ namespace zarvok {
 
 class PageRecovery;
 
-// A game pane's browser: a QWebEngineView on the pane's own profile.
-class WebEngineBrowser : public QWebEngineView, public Browser {
+// The view that runs a game pane's page, on the pane's own profile; PaneBrowser places it.
+class WebEngineBrowser : public QWebEngineView {
     Q_OBJECT
   public:
     WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent);
 
-    QWidget* widget() override { return this; }
-    void navigate(const QUrl& url) override;
-    void setPageZoom(double factor, std::function<void(bool applied)> done) override;
+    // As Browser::navigate and Browser::setPageZoom.
+    void navigate(const QUrl& url);
+    void setPageZoom(double factor, std::function<void(bool applied)> done);
 
   protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;

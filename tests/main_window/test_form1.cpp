@@ -47,6 +47,7 @@ class TestForm1 : public QObject {
     void startShowsOnlyTitleToolRowAndFirstTab();
     void loadNavigatesBothHiddenPanesAndAttachesTheSkin();
     void fadeInShowsTenToTwoHundredFiftyThenLeavesLayering();
+    void panesDrawNoFramesUntilTheFadeEnds();
     void closeRequestFadesOutAndEnds();
     void closeDuringFadeInReversesFromCurrentLevel();
     void secondCloseDuringFadeOutChangesNothing();
@@ -198,6 +199,23 @@ void TestForm1::fadeInShowsTenToTwoHundredFiftyThenLeavesLayering() {
     QCOMPARE(form.fadeLevel(), short(255));
     QVERIFY(!form.Timer1->isActive());
     QCOMPARE(t.endCount, 0);
+}
+
+// Each frame of a page is drawn on the user interface thread, seen or not; while the window
+// fades in, the panes load without drawing, so the fade's steps come evenly.
+void TestForm1::panesDrawNoFramesUntilTheFadeEnds() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.show();
+    const auto held = [&](int pane) { return t.fake.browsers.browser(pane)->framesHeld; };
+    for (int pane : {1, 2}) QTRY_COMPARE(t.fake.browsers.browser(pane)->navigations.size(), 1);
+    QVERIFY(held(1) && held(2));
+    QTRY_VERIFY(form.Timer1->isActive());  // the fade starts once the panes have started
+    while (form.fadeLevel() < 250) tick(form);
+    QVERIFY(held(1) && held(2));
+    tick(form, 1);
+    QTRY_VERIFY(!held(1) && !held(2));
+    QCOMPARE(form.fadeLevel(), short(255));
 }
 
 void TestForm1::closeRequestFadesOutAndEnds() {

@@ -274,6 +274,7 @@ void TestPaneBrowser::gamesKeepRunningOffScreen_data() {
     QTest::addColumn<QString>("state");
     QTest::newRow("other tab") << "other tab";
     QTest::newRow("closed pane") << "closed pane";
+    QTest::newRow("closed pane, frames held") << "frames held";
     QTest::newRow("hidden main window") << "hidden main window";
 }
 
@@ -290,13 +291,17 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         f.form->TabControl1->setCurrentTab(0);
     } else if (state == u"closed pane"_s) {
         f.form->TabControl1->setCurrentTab(1);
+    } else if (state == u"frames held"_s) {
+        f.form->TabControl1->setCurrentTab(1);
+        f.form->pane(2).holdFrames(true);
     } else {
         f.open(2);
         f.form->TabControl1->setCurrentTab(0);
         f.form->hide();
     }
     // The launcher's own rule holds: the pane is open exactly when its control is visible.
-    QCOMPARE(f.form->pane(2).isOpen(), state != u"closed pane"_s);
+    const bool held = state == u"frames held"_s;
+    QCOMPARE(f.form->pane(2).isOpen(), state != u"closed pane"_s && !held);
     QVERIFY(!f.control(2)->isVisible());
     if (hidden) {
         // Nothing of the launcher is left on the screen.
@@ -320,7 +325,13 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
     // page. Frames come at the screen's rate, or at least a few a second with the window
     // hidden; a page the engine holds back draws none.
     QVERIFY2(rate(0) >= 5 && rate(0) <= 12, qPrintable(QString::number(rate(0))));
-    QVERIFY2(rate(1) >= 2, qPrintable(QString::number(rate(1))));
+    if (!held) QVERIFY2(rate(1) >= 2, qPrintable(QString::number(rate(1))));
+    if (held) {
+        // A page on screen is never held back.
+        f.open(2);
+        QVERIFY(view->isVisible());
+        QTRY_VERIFY(evaluate(view, u"frames"_s).toInt() > after[1].toInt() + 2);
+    }
     if (hidden) {
         // The view comes back to its place on the window, with the same page.
         f.form->show();
