@@ -4,13 +4,15 @@
 // picture, the evenness of the fade-in, how fast a game off screen runs against one in front,
 // and the zoom latency of one slider notification at a time.
 //
-//   bench-startup [runs]     runs both programs `runs` times (default 3) and prints figures
+//   bench-startup [runs]     runs both programs `runs` times (default 3), then the two
+//                            first frames 2 × runs + 1 times (at least 5), and prints figures
 //
 // The play page is served on 127.0.0.1:8765, the launcher.ini default.
 #include <unistd.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHttpServer>
@@ -27,6 +29,7 @@
 #include <memory>
 
 #include "ProcessTree.h"
+#include "app/FirstFrame.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
@@ -278,7 +281,7 @@ int runLauncher() {
     Form1& form = launcher.forms().get<Form1>();
     FirstFrame frame(&form);
     FadeWatch fade(form, frame.at);
-    form.show();
+    launcher.showFirstWindow(form);
     QWebEngineView *view1 = nullptr, *view2 = nullptr;
     int loaded = 0;
     auto onLoaded = [&](bool) {
@@ -317,6 +320,20 @@ int runLauncher() {
     const int code = QApplication::exec();
     launcher.forms().destroyAll();
     return code;
+}
+
+// Only the main window's first frame: the process ends as soon as it is on screen.
+int runLauncherFirstFrame() {
+    QtPlatform host;
+    Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    Form1& form = launcher.forms().get<Form1>();
+    FirstFrame frame(&form);
+    launcher.showFirstWindow(form);
+    afterFirstFrame(&form, [&frame] {
+        report("first-frame-at", frame.at / 1e6);
+        _exit(0);  // the panes have begun to load; their engine need not come up
+    });
+    return QApplication::exec();
 }
 
 // A bare frameless window of the main window's size, showing its picture.
@@ -377,6 +394,13 @@ int runBaseline(const QUrl& page) {
 using Figures = std::map<QString, std::vector<double>>;
 
 // Starts one child run and collects its figures; times are taken from the child's start.
+// Lets the machine calm down between two starts.
+void settle(int ms) {
+    QEventLoop pause;
+    QTimer::singleShot(ms, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
 bool runChild(const QString& mode, Figures& figures) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -421,12 +445,24 @@ int runDriver(int runs) {
         std::fprintf(stderr, "bench-startup: port 8765 is busy (is scripts/run running?)\n");
         return 1;
     }
-    Figures launcher, baseline, bare;
+    Figures launcher, baseline, frameLauncher, frameBare;
     for (int i = 0; i < runs; ++i) {
-        if (!runChild(u"launcher"_s, launcher) || !runChild(u"baseline"_s, baseline) ||
-            !runChild(u"bare"_s, bare)) {
+        if (!runChild(u"launcher"_s, launcher) || !runChild(u"baseline"_s, baseline)) {
             std::fprintf(stderr, "bench-startup: a run failed\n");
             return 1;
+        }
+    }
+    // First frames in a pass of their own, taking turns and each after a pause: the engine
+    // processes of a run above take a while to end and slow down whatever starts next.
+    const int frameRuns = std::max(5, 2 * runs + 1);
+    for (int i = 0; i < frameRuns; ++i) {
+        for (auto [mode, figures] :
+             {std::pair{u"launcher-frame"_s, &frameLauncher}, std::pair{u"bare"_s, &frameBare}}) {
+            settle(300);
+            if (!runChild(mode, *figures)) {
+                std::fprintf(stderr, "bench-startup: a first-frame run failed\n");
+                return 1;
+            }
         }
     }
     std::printf("%-20s %12s %12s %8s   (median of %d runs)\n", "figure", "launcher", "baseline",
@@ -438,12 +474,12 @@ int runDriver(int runs) {
         std::printf("%-20s %12.1f %12.1f %8.2f\n", key, a, b, b > 0 ? a / b : 0.0);
     }
     auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
-    const double frameBare = median(bare[u"first-frame-ms"_s]);
+    const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
+    const double frameB = median(frameBare[u"first-frame-ms"_s]);
     std::printf(
         "\nfirst frame: launcher %.1f ms, bare frameless window with the same picture "
-        "%.1f ms, ratio %.2f\n",
-        figure("first-frame-ms"), frameBare,
-        frameBare > 0 ? figure("first-frame-ms") / frameBare : 0.0);
+        "%.1f ms, ratio %.2f (median of %d starts each)\n",
+        frameA, frameB, frameB > 0 ? frameA / frameB : 0.0, frameRuns);
     std::printf(
         "fade-in: %.0f steps, longest gap between two steps %.1f ms, whole fade %.1f ms "
         "(designed 250 ms), first step %.1f ms after the first frame\n",
@@ -474,6 +510,7 @@ int main(int argc, char* argv[]) {
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == u"--child"_s) {
         if (args[2] == u"launcher"_s) return runLauncher();
+        if (args[2] == u"launcher-frame"_s) return runLauncherFirstFrame();
         if (args[2] == u"bare"_s) return runBarePicture();
         return runBaseline(QUrl(u"http://127.0.0.1:8765/play/play.html"_s));
     }

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QWidget>
 
+#include "FirstFrame.h"
 #include "StartChecks.h"
 #include "WindowLook.h"
 
@@ -29,8 +31,13 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
                folderOrDefault(launcherFolder),
                &Launcher::endLauncher} {
     forms_.setContext(&context_);
-    // Every window without an icon of its own shows this one.
-    QGuiApplication::setWindowIcon(launcherIcon(context_.launcherFolder));
+}
+
+void Launcher::showFirstWindow(QWidget& window) {
+    window.show();
+    afterFirstFrame(&window, [folder = context_.launcherFolder] {
+        QGuiApplication::setWindowIcon(launcherIcon(folder));
+    });
 }
 
 // One box for all of them: boxes shown together would lie on top of each other.

@@ -19,6 +19,11 @@ class Launcher {
     FormContext& context() { return context_; }
     MaintenanceTools& tools() { return tools_; }
 
+    // Shows the launcher's first window. The application icon, which every window without an
+    // icon of its own shows, is read after that window's first frame: reading it and handing
+    // it to the window manager in all sizes would hold that frame up.
+    void showFirstWindow(QWidget& window);
+
     // Says once, in one message box over `owner`, what the start found wrong with the
     // launcher folder (launcher.ini, missing pictures); the launcher goes on as it is.
     void reportStartProblems(QWidget* owner);

@@ -78,12 +78,8 @@ QWidget* LayoutBuilder::create(const ControlRow& row, QWidget* parent) {
             return new AlphaImage(parent);
         case ControlKind::PictureBox:
             return new PictureBox(parent);
-        case ControlKind::TabControl: {
-            auto* tabs = new TabControl(parent);
-            for (const QString& page : row.caption.split(u'|', Qt::SkipEmptyParts))
-                tabs->addTab(page);
-            return tabs;
-        }
+        case ControlKind::TabControl:
+            return new TabControl(parent);
         case ControlKind::Slider:
             return new Slider(parent);
         case ControlKind::CheckBox:
@@ -126,10 +122,16 @@ void LayoutBuilder::build(const ControlTable& table) {
             const ControlFont font = row.font == ControlFont::Table ? textFont_ : row.font;
             control->setFont(fontFor(font, window_->font()));
         }
-        if (row.kind == ControlKind::TabControl)
-            static_cast<TabControl*>(control)->tabBar()->setFont(control->font());
+        if (row.kind == ControlKind::TabControl) {
+            // The pages come once the strip has its font: measured in the default font first,
+            // the captions cost a font fallback search and leave the strip a wrong width.
+            auto* tabs = static_cast<TabControl*>(control);
+            tabs->tabBar()->setFont(control->font());
+            for (const QString& page : row.caption.split(u'|', Qt::SkipEmptyParts))
+                tabs->addTab(page);
+        }
         if (auto* image = qobject_cast<ImageControl*>(control); image && !row.picture.isEmpty())
-            image->setPicture(QPixmap(context_.launcherFile(row.picture)));
+            image->setPictureFile(context_.launcherFile(row.picture));
         if (!row.toolTip.isEmpty()) control->setToolTip(row.toolTip);
         control->setProperty("TabIndex", row.tabIndex);
         if (row.tab >= 0) {

@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     zarvok::QtPlatform host;
     zarvok::Launcher launcher(host.platform());
     auto& mainWindow = launcher.forms().get<zarvok::Form1>();
-    mainWindow.show();
+    launcher.showFirstWindow(mainWindow);
     if (mainWindow.windowHandle()) {
         qCInfo(lcStartup).noquote()
             << "main window created, launcher folder" << launcher.context().launcherFolder;

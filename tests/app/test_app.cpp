@@ -90,10 +90,17 @@ class TestApp : public QObject {
     }
 
     // Windows without an icon of their own (the dialogs) show the launcher's, in every size.
+    // The icon comes once the first window has painted, for that window and every later one.
     void launcherIconComesInEverySize() {
         FakePlatform fake;
         QTemporaryDir dir;
         Launcher launcher(fake.platform, launcherFolder(dir, {}, "[game]\nhost=h\n"));
+        QGuiApplication::setWindowIcon(QIcon());
+        QWidget first;
+        launcher.showFirstWindow(first);
+        QVERIFY(first.isVisible());
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+        QCOMPARE(first.windowIcon().cacheKey(), QGuiApplication::windowIcon().cacheKey());
         const QList<QSize> sizes = QGuiApplication::windowIcon().availableSizes();
         for (const int size : {16, 24, 32, 48, 64, 128, 256})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -58,6 +58,8 @@ class TestForm1 : public QObject {
     void pressOnTheBareBackgroundMoves_data();
     void pressOnTheBareBackgroundMoves();
     void backgroundPictureIsReplacedAtRunTime();
+    void paneArtworkIsDrawnWhenItsTabShows();
+    void tabStripFitsItsCaptionsInItsOwnFont();
 };
 
 // Places in pixels at 96 dpi, as designed (container client coordinates).
@@ -373,6 +375,29 @@ void TestForm1::backgroundPictureIsReplacedAtRunTime() {
     const QImage look = form.grab().toImage();
     QCOMPARE(look.pixelColor(1, 1), QColor(Qt::red));
     QVERIFY(look.pixelColor(45, 35) != QColor(Qt::red));  // no scaling to the window
+}
+
+// Pictures of controls are read when first drawn: the second pane's artwork starts hidden.
+void TestForm1::paneArtworkIsDrawnWhenItsTabShows() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.TabControl1->setCurrentTab(1);
+    const QImage artwork(QStringLiteral(ZARVOK_LAUNCHER_DIR "/images/pane2_artwork.jpg"));
+    QVERIFY(!artwork.isNull());
+    QCOMPARE(form.Picture2->picture().size(), artwork.size());
+    const QImage look = form.Picture2->grab().toImage();
+    for (const QPoint at : {QPoint(60, 60), QPoint(artwork.width() - 60, artwork.height() - 60)})
+        QCOMPARE(look.pixelColor(at), artwork.pixelColor(at));
+}
+
+void TestForm1::tabStripFitsItsCaptionsInItsOwnFont() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    QTabBar* strip = form.TabControl1->tabBar();
+    QCOMPARE(strip->font(), form.TabControl1->font());
+    QCOMPARE(strip->width(), strip->sizeHint().width());
 }
 
 QTEST_MAIN(TestForm1)

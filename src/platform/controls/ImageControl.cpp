@@ -10,13 +10,28 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
+const QPixmap& ImageControl::picture() const {
+    if (!pictureFile_.isNull()) {
+        picture_ = QPixmap(pictureFile_);
+        pictureFile_.clear();
+    }
+    return picture_;
+}
+
 void ImageControl::setPicture(const QPixmap& picture) {
     picture_ = picture;
+    pictureFile_.clear();
+    update();
+}
+
+void ImageControl::setPictureFile(const QString& path) {
+    picture_ = QPixmap();
+    pictureFile_ = path;
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture().isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
 }

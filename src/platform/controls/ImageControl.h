@@ -12,8 +12,10 @@ class ImageControl : public QWidget {
   public:
     explicit ImageControl(QWidget* parent = nullptr);
 
-    const QPixmap& picture() const { return picture_; }
+    const QPixmap& picture() const;
     void setPicture(const QPixmap& picture);
+    // The file is read when the picture is first needed: most controls start hidden.
+    void setPictureFile(const QString& path);
 
   signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -28,7 +30,8 @@ class ImageControl : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap picture_;
+    mutable QPixmap picture_;
+    mutable QString pictureFile_;  // still to be read into picture_
     bool pressed_ = false;
 };
 
