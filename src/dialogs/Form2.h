@@ -6,6 +6,8 @@ class QLabel;
 
 namespace zarvok {
 
+class ClickLabel;
+
 // The exit confirmation: end the launcher at once, hide everything into the notification
 // area, or close and carry on.
 class Form2 : public DialogFrame {
@@ -13,19 +15,16 @@ class Form2 : public DialogFrame {
   public:
     explicit Form2(FormContext& context);
 
-    QLabel *Label1, *Label2, *Label3;  // over "×", 直接退出 and 隐藏游戏
-    QLabel* Label4;                    // the question; a press on it moves the dialog
+    ClickLabel *Label1, *Label2, *Label3;  // over "×", 直接退出 and 隐藏游戏
+    QLabel* Label4;                        // the question; a press on it moves the dialog
 
   protected:
     void Unload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Label1_Click();
     void Label2_Click();
     void Label3_Click();
-
-    QLabel* pressedLabel_ = nullptr;  // the click area the left button went down on
 };
 
 }  // namespace zarvok

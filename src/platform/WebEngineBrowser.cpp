@@ -59,8 +59,8 @@ void WebEngineBrowser::setPageZoom(double factor, std::function<void(bool applie
 
 // Hiding the view (its window hidden or minimised) would tell the engine the page is hidden,
 // and the engine then slows the game's timers and reports it "hidden". The page is kept
-// visible, so its timers run at their rate; while nothing of it is on screen the engine
-// draws no frames.
+// visible, so its timers run at their rate; while its view is hidden the engine draws hardly
+// any frames.
 void WebEngineBrowser::hideEvent(QHideEvent* event) {
     // Not QWebEngineView's own step, which tells the page it is hidden: even when made
     // visible again at once, the page has seen a change to "hidden".

@@ -60,15 +60,6 @@ void setTextColour(QLabel* label, const QColor& colour) {
     label->setPalette(palette);
 }
 
-// The picture of the file as the window's new background; a file that cannot be read leaves
-// the old one.
-bool loadBackground(PictureWindow& window, const QString& file) {
-    const QPixmap picture(file);
-    if (picture.isNull()) return false;
-    window.setPicture(picture);
-    return true;
-}
-
 }  // namespace
 
 void Form6::ApplySettings(bool okPressed) {
@@ -98,12 +89,14 @@ void Form6::ApplyBackground(Form1& main) {
     for (const BackgroundRow& row : kBackgrounds) {
         if (!(this->*row.option)->isChecked()) continue;
         const QString file = context().launcherFile(QString::fromUtf16(row.picture));
-        if (!loadBackground(main, file)) {
+        const QPixmap picture(file);
+        if (picture.isNull()) {
             platform().messages.show(&main, MessageIcon::Warning,
                                      u"无法读取背景图片：%1"_s.arg(file));
             return;
         }
-        loadBackground(*this, file);  // loaded again: the panel's own copy
+        main.setPicture(picture);
+        setPicture(picture);
         setTextColour(main.Label1, row.titleColour);
         setTextColour(Label1, row.titleColour);
         return;

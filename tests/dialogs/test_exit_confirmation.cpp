@@ -4,6 +4,7 @@
 
 #include "DialogTestSupport.h"
 #include "TestLauncher.h"
+#include "app/ClickLabel.h"
 #include "dialogs/Form2.h"
 #include "main_window/Form1.h"
 #include "platform/StyleSheetSkinEngine.h"
