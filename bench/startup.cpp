@@ -98,7 +98,9 @@ void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* 
             for (int i = 0; i < 40; ++i) {
                 const qint64 since = nowNs();
                 zoomOnce(since);
-                // Scripts run in order: this answer comes once the zoom above is in the page.
+                // Scripts run in order: this answer comes once the zoom above has reached the
+                // page (the baseline's body zoom) or the engine (the launcher's page zoom, set
+                // when the page has answered that it has a body).
                 timeScript(zoomedView, u"document.body.style.zoom"_s, since, *latencies);
             }
             QTimer::singleShot(0, [=] {
@@ -157,10 +159,10 @@ void afterFadeIn(Form1& form, std::function<void()> then) {
 }
 
 // Timer ticks (every 100 ms) and animation frames a page runs, counted by the page itself.
-const QString kCounters = QStringLiteral(
-    "if(!window.benchCount){window.benchCount={t:0,f:0};setInterval(function(){benchCount.t++;},"
+const QString kCounters =
+    u"if(!window.benchCount){window.benchCount={t:0,f:0};setInterval(function(){benchCount.t++;},"
     "100);(function f(){benchCount.f++;requestAnimationFrame(f);})();}"
-    "[benchCount.t,benchCount.f]");
+    "[benchCount.t,benchCount.f]"_s;
 
 struct Rates {
     double ticks = 0, frames = 0;

@@ -30,8 +30,7 @@ size_t readUpload(char* buffer, size_t size, size_t count, void* user) {
 bool isPlainAddress(const QString& address) {
     if (address.isEmpty()) return false;
     for (const QChar c : address)
-        if (c.category() == QChar::Other_Control || c == QLatin1Char('<') ||
-            c == QLatin1Char('>') || c.isSpace())
+        if (c.category() == QChar::Other_Control || c == u'<' || c == u'>' || c.isSpace())
             return false;
     return true;
 }

@@ -20,7 +20,7 @@ QString resolvePictures(const QString& sheet, const QDir& skinFolder) {
     for (const auto& match : url.globalMatch(sheet)) {
         const QString path = match.captured(1);
         out += sheet.mid(last, match.capturedStart() - last);
-        const bool relative = QFileInfo(path).isRelative() && !path.startsWith(QLatin1Char(':'));
+        const bool relative = QFileInfo(path).isRelative() && !path.startsWith(u':');
         out +=
             relative ? u"url(\"%1\")"_s.arg(skinFolder.absoluteFilePath(path)) : match.captured(0);
         last = match.capturedEnd();

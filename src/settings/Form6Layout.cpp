@@ -19,7 +19,7 @@ const QString kPage = u"images/form6_page.jpg"_s;
 QString skinList() {
     QStringList names;
     for (const SkinChoice& choice : skinChoices()) names << choice.name;
-    return names.join(QLatin1Char('|'));
+    return names.join(u'|');
 }
 }  // namespace
 

@@ -328,7 +328,7 @@ void TestSkins::everyChoiceHasItsFile() {
         QVERIFY2(copied.contains(file), qPrintable(file + " is not delivered by manifest.txt"));
         const QString text = readText(QDir(kLauncherDir).filePath(file));
         QVERIFY2(!text.isEmpty(), qPrintable(file + " is missing or empty"));
-        QCOMPARE(text.section(QLatin1Char('\n'), 0, 0), u"/* skin: %1 */"_s.arg(choice));
+        QCOMPARE(text.section(u'\n', 0, 0), u"/* skin: %1 */"_s.arg(choice));
     }
 }
 
