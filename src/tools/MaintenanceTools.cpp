@@ -23,7 +23,7 @@ QString ieCacheBatchName() {
 // What a run of the junk cleaner says where no command interpreter could run its batch file:
 // the folders it empties are Windows system folders.
 QString junkCleanerNotHereText() {
-    return u"清理系统垃圾只清理Windows的系统文件夹，这台电脑上没有需要它清理的内容。"_s;
+    return u"清理系统垃圾只清理Windows的系统文件夹，这里没有可清理的内容。"_s;
 }
 
 QString snapShotProgramName() {

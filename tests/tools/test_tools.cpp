@@ -24,7 +24,7 @@ const QString kSnapShot = u"SnapShot"_s;
 #endif
 const QString kIECacheBatch = u"IE缓存清理.bat"_s;
 const QString kJunkCleanerNotHere =
-    u"清理系统垃圾只清理Windows的系统文件夹，这台电脑上没有需要它清理的内容。"_s;
+    u"清理系统垃圾只清理Windows的系统文件夹，这里没有可清理的内容。"_s;
 
 // xtql.bat as the target systems read it: the twenty lines in GBK, each ended by CR LF.
 // Written out byte for byte so that no conversion of the launcher's takes part.
