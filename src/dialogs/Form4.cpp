@@ -1,5 +1,6 @@
 #include "Form4.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,10 +79,21 @@ void Form4::Label1_Click() {
     Text2->setFocus();
 }
 
-// "×": the dialog goes, and with it what was typed. A send still running goes on; its
-// answer finds no dialog and is dropped.
+// "×": the dialog goes, and with it what was typed. Not while a send runs: the mail may still
+// leave, so the dialog stays until the answer shows, the notice or the failure with the text
+// kept.
 void Form4::Label2_Click() {
+    if (sending_) return;
     Unload();
+}
+
+// A close request from the window manager is the "×" too.
+void Form4::closeEvent(QCloseEvent* event) {
+    if (sending_) {
+        event->ignore();
+        return;
+    }
+    DialogFrame::closeEvent(event);
 }
 
 // 发送: hands the mail to the transport, which sends it on a worker thread; the dialog shows

@@ -30,6 +30,7 @@ class Form4 : public DialogFrame {
 
   protected:
     void Unload() override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void Label1_Click();

@@ -57,7 +57,7 @@ void Form8::IECache_Click() {
     tools().CleanIECache(&forms().get<Form7>());
 }
 void Form8::SystemJunk_Click() {
-    tools().CleanSystemJunk();
+    tools().CleanSystemJunk(&forms().get<Form7>());
 }
 
 void Form8::BackToMain_Click() {

@@ -284,7 +284,7 @@ void Form1::Command8_Click() {
     tools().CleanIECache(this);
 }
 void Form1::Command9_Click() {
-    tools().CleanSystemJunk();
+    tools().CleanSystemJunk(this);
 }
 void Form1::Command11_Click() {
     tools().StartSnapShot(this);

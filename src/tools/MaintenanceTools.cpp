@@ -20,12 +20,29 @@ QString ieCacheBatchName() {
     return u"IE缓存清理.bat"_s;
 }
 
+// What a run of the junk cleaner says where no command interpreter could run its batch file:
+// the folders it empties are Windows system folders.
+QString junkCleanerNotHereText() {
+    return u"清理系统垃圾只清理Windows的系统文件夹，这里没有可清理的内容。"_s;
+}
+
 QString snapShotProgramName() {
 #ifdef Q_OS_WIN
     return u"SnapShot.exe"_s;
 #else
     return u"SnapShot"_s;
 #endif
+}
+
+// Writes xtql.bat by its name relative to the current working directory, created or replaced
+// as a whole; true only when every byte reached the file.
+bool writeJunkCleanerBatch(const QString& name) {
+    QFile batch(name);
+    if (!batch.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray content = junkCleanerBatch();
+    const bool written = batch.write(content) == content.size() && batch.flush();
+    batch.close();
+    return written && batch.error() == QFileDevice::NoError;
 }
 
 }  // namespace
@@ -45,15 +62,17 @@ void MaintenanceTools::CleanIECache(QWidget* owner) {
     context_.platform.messages.show(owner, MessageIcon::Information, u"IE缓存清理完毕"_s);
 }
 
-void MaintenanceTools::CleanSystemJunk() {
-    const QString name = junkCleanerBatchName();
-    // Relative to the current working directory, created or replaced as a whole.
-    QFile batch(name);
-    if (batch.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        batch.write(junkCleanerBatch());
-        batch.close();
+void MaintenanceTools::CleanSystemJunk(QWidget* owner) {
+    // A batch file nothing here can run is not written at all.
+    if (!context_.platform.processes.runsBatchFiles()) {
+        context_.platform.messages.show(owner, MessageIcon::Information, junkCleanerNotHereText());
+        return;
     }
-    context_.platform.processes.start(name, ShowState::Normal);
+    const QString name = junkCleanerBatchName();
+    // Started only when this run wrote it whole: a file of that name that could not be
+    // replaced (a read-only or shared working folder) may be anyone's, and a cut-off one
+    // would run half of the deletions.
+    if (writeJunkCleanerBatch(name)) context_.platform.processes.start(name, ShowState::Normal);
 }
 
 void MaintenanceTools::StartSnapShot(QWidget* owner) {

@@ -17,9 +17,10 @@ class MaintenanceTools {
     // delivered cache-cleaning batch file of the launcher folder, minimized; then says that
     // the cache is cleared, or warns instead when the batch file cannot be started.
     void CleanIECache(QWidget* owner);
-    // Writes xtql.bat into the current working directory and starts it in a normal console.
-    // Every step that fails is skipped without a word.
-    void CleanSystemJunk();
+    // Writes xtql.bat into the current working directory and starts it in a normal console,
+    // only once the whole file is written; a failing step ends the run without a word. Where
+    // the host runs no batch files, writes and starts nothing and says so instead.
+    void CleanSystemJunk(QWidget* owner);
     // Starts the screenshot program of the launcher folder, minimized; a warning when it
     // cannot be started.
     void StartSnapShot(QWidget* owner);

@@ -2,15 +2,19 @@
 """A mail server on loopback for the feedback tests (aiosmtpd, AUTH without TLS).
 
     smtp_server.py --dir DIR --user NAME --password WORD [--refuse-messages] [--starttls]
+                   [--answer-delay SECONDS]
 
 Prints "ready <port>" once it accepts connections and runs until stdin closes. Every login
 attempt is written to DIR/login-<n>.json (mechanism, user name, password, accepted), every
 accepted message to DIR/message-<n>.eml (as received) and DIR/message-<n>.json (envelope,
 header names, the subject and the text body as a mail reader decodes them). With --starttls
-the server offers STARTTLS with a self-signed certificate made for the run (openssl).
+the server offers STARTTLS with a self-signed certificate made for the run (openssl). With
+--answer-delay the server takes that long before it answers a message's data, as a slow server
+does; the message counts as received only when the answer goes.
 """
 
 import argparse
+import asyncio
 import email
 import email.policy
 import json
@@ -51,8 +55,9 @@ def write_json(path, data):
 
 
 class Recorder:
-    def __init__(self, folder, user, password, refuse_messages):
+    def __init__(self, folder, user, password, refuse_messages, answer_delay):
         self.folder = folder
+        self.answer_delay = answer_delay
         self.user = user.encode()
         self.password = password.encode()
         self.refuse_messages = refuse_messages
@@ -73,6 +78,8 @@ class Recorder:
         return AuthResult(success=accepted, handled=False)
 
     async def handle_DATA(self, server, session, envelope):
+        if self.answer_delay:
+            await asyncio.sleep(self.answer_delay)
         if self.refuse_messages:
             return "554 5.7.1 Message refused"
         raw = envelope.original_content or envelope.content
@@ -103,13 +110,15 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--refuse-messages", action="store_true")
     parser.add_argument("--starttls", action="store_true")
+    parser.add_argument("--answer-delay", type=float, default=0)
     args = parser.parse_args()
 
     # AUTH without TLS is what these tests want, on loopback only.
     warnings.filterwarnings("ignore", "Requiring AUTH while not requiring TLS")
     logging.getLogger("mail.log").setLevel(logging.ERROR)
 
-    recorder = Recorder(args.dir, args.user, args.password, args.refuse_messages)
+    recorder = Recorder(args.dir, args.user, args.password, args.refuse_messages,
+                        args.answer_delay)
     port = free_port()
     tls = self_signed_context(args.dir) if args.starttls else None
     controller = Controller(recorder, hostname="127.0.0.1", port=port,

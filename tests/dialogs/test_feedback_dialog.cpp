@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QThreadPool>
+#include <QWindow>
 
 #include "DialogTestSupport.h"
 #include "MailParsing.h"
@@ -83,8 +84,8 @@ class TestFeedbackDialog : public QObject {
     void withoutAnAccountNothingIsSent_data();
     void withoutAnAccountNothingIsSent();
     void whileSendingTheDialogShowsItAndTakesNoSecondSend();
-    void anAnswerAfterTheDialogWentIsDropped_data();
-    void anAnswerAfterTheDialogWentIsDropped();
+    void closeWaitsForARunningSend_data();
+    void closeWaitsForARunningSend();
 };
 
 void TestFeedbackDialog::initTestCase() {
@@ -296,38 +297,58 @@ void TestFeedbackDialog::whileSendingTheDialogShowsItAndTakesNoSecondSend() {
     QCOMPARE(t.fake.mail.sendCount(), 1);
 }
 
-void TestFeedbackDialog::anAnswerAfterTheDialogWentIsDropped_data() {
+void TestFeedbackDialog::closeWaitsForARunningSend_data() {
     QTest::addColumn<bool>("sent");
-    QTest::addColumn<bool>("reopened");  // a new feedback dialog is open when the answer comes
-    QTest::newRow("sent") << true << false;
-    QTest::newRow("failed") << false << false;
-    QTest::newRow("sent, dialog opened again") << true << true;
-    QTest::newRow("failed, dialog opened again") << false << true;
+    QTest::addColumn<QString>("closeBy");  // "×", or "system" for the window manager's close
+    QTest::newRow("sent, ×") << true << "×";
+    QTest::newRow("failed, ×") << false << "×";
+    QTest::newRow("sent, closed by the system") << true << "system";
+    QTest::newRow("failed, closed by the system") << false << "system";
 }
 
-void TestFeedbackDialog::anAnswerAfterTheDialogWentIsDropped() {
+// While the mail is on its way the dialog cannot be closed: it stays with what is being sent
+// until the answer shows, the notice when the mail went, the reason with the text kept when
+// it did not.
+void TestFeedbackDialog::closeWaitsForARunningSend() {
     QFETCH(bool, sent);
-    QFETCH(bool, reopened);
+    QFETCH(QString, closeBy);
     ConfiguredLauncher c;
     TestLauncher& t = c.t;
     t.fake.mail.result = {sent, sent ? QString() : u"连接邮件服务器超时"_s};
     t.fake.mail.hold();
     QPointer<Form4> dialog = &openFeedback(t);
+    type(*dialog, "subject", "body");
     QTest::mouseClick(dialog->Label3, Qt::LeftButton);
     QTRY_COMPARE(t.fake.mail.sendCount(), 1);
 
-    QTest::mouseClick(dialog->Label2, Qt::LeftButton);
-    QTRY_VERIFY(dialog.isNull());
-    Form4* next = reopened ? &openFeedback(t) : nullptr;
+    if (closeBy == "system") {
+        QVERIFY(!dialog->windowHandle()->close());
+    } else {
+        QTest::mouseClick(dialog->Label2, Qt::LeftButton);
+    }
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog && t.forms().exists<Form4>() && dialog->isVisible());
+    QVERIFY(dialog->isSending() && dialog->SendingNotice->isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), dialog.data());
+
     t.fake.mail.release();
     settle();
 
-    QVERIFY(!t.forms().exists<Form5>());
-    QCOMPARE(t.fake.messages.texts(), QStringList());
-    QCOMPARE(t.forms().exists<Form4>(), reopened);
-    if (next) {
-        QVERIFY(next->isVisible() && !next->isSending());
-        QCOMPARE(next->Text1->text(), kInitialSubject);
+    if (sent) {
+        QVERIFY(t.forms().exists<Form5>() && t.forms().get<Form5>().isVisible());
+        QVERIFY(!t.forms().exists<Form4>());
+        QCOMPARE(t.fake.messages.texts(), QStringList());
+    } else {
+        QVERIFY(!t.forms().exists<Form5>());
+        QVERIFY(dialog && dialog->isVisible() && !dialog->isSending());
+        QCOMPARE(t.fake.messages.shown.size(), size_t(1));
+        QVERIFY(t.fake.messages.shown[0].text.startsWith("邮件发送失败：连接邮件服务器超时。"));
+        QCOMPARE(dialog->Text1->text(), u"subject"_s);
+        QCOMPARE(dialog->Text2->toPlainText(), u"body"_s);
+        // Once the answer is there, "×" closes it again.
+        QTest::mouseClick(dialog->Label2, Qt::LeftButton);
+        QVERIFY(!t.forms().exists<Form4>());
     }
 }
 

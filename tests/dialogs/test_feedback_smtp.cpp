@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include "DialogTestSupport.h"
 #include "FakePlatform.h"
@@ -115,6 +116,8 @@ class TestFeedbackSmtp : public QObject {
     void typedMailArrives();
     void unsentMailKeepsTheDialog_data();
     void unsentMailKeepsTheDialog();
+    void closeWaitsForTheServersAnswer_data();
+    void closeWaitsForTheServersAnswer();
 };
 
 void TestFeedbackSmtp::initTestCase() {
@@ -236,6 +239,52 @@ void TestFeedbackSmtp::unsentMailKeepsTheDialog() {
     if (server == "refuses the login") {
         QCOMPARE(smtp.read("login-0.json")["user"].toString(), account.userName);
         QVERIFY(!smtp.read("login-0.json")["accepted"].toBool());
+    }
+}
+
+void TestFeedbackSmtp::closeWaitsForTheServersAnswer_data() {
+    QTest::addColumn<bool>("accepted");  // the server takes the message in the end
+    QTest::newRow("accepted") << true;
+    QTest::newRow("refused") << false;
+}
+
+// A server that takes its time over the message: "×" and the window manager's close request
+// meanwhile leave the dialog as it is, and the answer shows when it comes.
+void TestFeedbackSmtp::closeWaitsForTheServersAnswer() {
+    QFETCH(bool, accepted);
+    const MailSettings probe = accountOn(0);
+    SmtpServer smtp;
+    QStringList options{u"--answer-delay"_s, u"3"_s};
+    if (!accepted) options << u"--refuse-messages"_s;
+    QVERIFY(smtp.start(probe.userName, probe.password, options));
+    RealMailLauncher l(accountOn(smtp.port()));
+    const QString subject = u"登陆器建议"_s;
+    const QString body = u"第一行\n第二行"_s;
+    Form4& dialog = openAndFill(l, subject, body);
+
+    QTest::mouseClick(dialog.Label3, Qt::LeftButton);
+    QVERIFY(dialog.isSending());
+    QTest::mouseClick(dialog.Label2, Qt::LeftButton);
+    QVERIFY(l.forms().exists<Form4>());
+    QVERIFY(!dialog.windowHandle()->close());
+    QVERIFY(l.forms().exists<Form4>() && dialog.isVisible() && dialog.isSending());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!l.fake.messages.shown.empty() || l.forms().exists<Form5>(),
+                             kSendWaitMs);
+    QCOMPARE(smtp.has("message-0.json"), accepted);
+    if (accepted) {
+        QVERIFY(l.forms().get<Form5>().isVisible());
+        QVERIFY(!l.forms().exists<Form4>());
+        QCOMPARE(l.fake.messages.texts(), QStringList());
+    } else {
+        QVERIFY(!l.forms().exists<Form5>());
+        QVERIFY(l.forms().exists<Form4>() && dialog.isVisible() && !dialog.isSending());
+        QCOMPARE(
+            l.fake.messages.texts(),
+            QStringList{
+                u"邮件发送失败：邮件服务器拒绝了这封邮件。\n您填写的内容仍然保留，请稍后再试。"_s});
+        QCOMPARE(dialog.Text1->text(), subject);
+        QCOMPARE(dialog.Text2->toPlainText(), body);
     }
 }
 

@@ -101,6 +101,23 @@ class TestProcessStart : public QObject {
 #endif
     }
 
+    // The junk cleaner with this host's own starter, where no command interpreter runs its
+    // batch file: nothing is written or started, and the user is told.
+    void junkCleanerWithoutCommandInterpreter() {
+#ifdef Q_OS_WIN
+        QSKIP("would clean this machine's system folders");
+#else
+        test::FakePlatform fake;
+        QtProcessStarter processes;
+        Platform platform = fake.with(processes);
+        Launcher launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
+        MaintenanceTools(launcher.context()).CleanSystemJunk(nullptr);
+        QVERIFY(QDir(work_->path()).isEmpty());
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        QCOMPARE(fake.messages.shown[0].icon, MessageIcon::Information);
+#endif
+    }
+
     void programsByRelativeName_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("content");  // empty: no such file

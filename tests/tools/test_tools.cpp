@@ -23,6 +23,8 @@ const QString kSnapShot = u"SnapShot.exe"_s;
 const QString kSnapShot = u"SnapShot"_s;
 #endif
 const QString kIECacheBatch = u"IE缓存清理.bat"_s;
+const QString kJunkCleanerNotHere =
+    u"清理系统垃圾只清理Windows的系统文件夹，这里没有可清理的内容。"_s;
 
 // xtql.bat as the target systems read it: the twenty lines in GBK, each ended by CR LF.
 // Written out byte for byte so that no conversion of the launcher's takes part.
@@ -104,7 +106,7 @@ class TestTools : public QObject {
         stale.close();
 
         for (int run = 1; run <= 2; ++run) {
-            tools.CleanSystemJunk();
+            tools.CleanSystemJunk(nullptr);
             QCOMPARE(readAll(written), expectedJunkBatch());
             QCOMPARE(t.fake.processes.started.size(), size_t(run));
             QCOMPARE(t.fake.processes.started.back().program, u"xtql.bat"_s);
@@ -126,14 +128,55 @@ class TestTools : public QObject {
         QVERIFY(!toGbkByTable(u"截图"_s));
     }
 
-    void junkCleanerGoesOnWhenTheFileCannotBeWritten() {
-        QVERIFY(QDir(work_->path()).mkdir(u"xtql.bat"_s));  // in the way
+    // xtql.bat is started only when this run wrote it whole: whatever lies there under that
+    // name when the writing fails may be anyone's, or cut off.
+    void junkBatchStartsOnlyWhenWrittenWhole_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("a folder of that name") << "folder";
+        QTest::newRow("a full disk") << "full disk";
+    }
+    void junkBatchStartsOnlyWhenWrittenWhole() {
+        QFETCH(QString, obstacle);
+        const QString name = u"xtql.bat"_s;
+        if (obstacle == u"folder"_s) {
+            QVERIFY(QDir(work_->path()).mkdir(name));
+        } else {
+            if (!QFile::exists(u"/dev/full"_s)) QSKIP("needs /dev/full");
+            // Opens as any file does; every byte written to it fails.
+            QVERIFY(QFile::link(u"/dev/full"_s, name));
+        }
         TestLauncher t;
-        t.fake.processes.succeeds = false;
-        MaintenanceTools(t.launcher.context()).CleanSystemJunk();
-        QCOMPARE(t.fake.processes.started.size(), size_t(1));
-        QCOMPARE(t.fake.processes.started[0].program, u"xtql.bat"_s);
+        MaintenanceTools(t.launcher.context()).CleanSystemJunk(nullptr);
+        QVERIFY(t.fake.processes.started.empty());
         QVERIFY(t.fake.messages.shown.empty());
+    }
+
+    // Where no command interpreter runs batch files, the junk cleaner writes and starts
+    // nothing and says that there is nothing for it here; a file of that name stays as it was.
+    void junkCleanerOffWindowsSaysThereIsNothingToClean_data() {
+        QTest::addColumn<QByteArray>("lying");  // a xtql.bat already there; empty: none
+        QTest::newRow("no file") << QByteArray();
+        QTest::newRow("a file from before") << QByteArray("echo from before\r\n");
+    }
+    void junkCleanerOffWindowsSaysThereIsNothingToClean() {
+        QFETCH(QByteArray, lying);
+        const QString written = QDir(work_->path()).filePath(u"xtql.bat"_s);
+        if (!lying.isEmpty()) {
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(lying);
+        }
+        TestLauncher t;
+        t.fake.processes.batchFiles = false;
+        QWidget owner;
+        MaintenanceTools(t.launcher.context()).CleanSystemJunk(&owner);
+
+        QVERIFY(t.fake.processes.started.empty());
+        QCOMPARE(QFile::exists(written), !lying.isEmpty());
+        QCOMPARE(readAll(written), lying);
+        QCOMPARE(t.fake.messages.shown.size(), size_t(1));
+        QCOMPARE(t.fake.messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(t.fake.messages.shown[0].text, kJunkCleanerNotHere);
     }
 
     // The two launcher-folder tools: what is started and what the user is told.
