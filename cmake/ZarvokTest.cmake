@@ -1,10 +1,11 @@
 # zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [ENVIRONMENT k=v...]
-#                 [TIMEOUT seconds])
+#                 [TIMEOUT seconds] [RUN_UNDER command...])
 # Builds one Qt Test executable and registers it with CTest. Tests run on the offscreen
 # platform; WEBENGINE tests also get the sandbox switched off (the runs are as root) and
-# software rendering.
+# software rendering. RUN_UNDER names a command that runs the test program (its last
+# argument), e.g. one that gives it a session bus of its own.
 function(zarvok_add_test)
-    cmake_parse_arguments(T "WEBENGINE" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "WEBENGINE" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
@@ -15,7 +16,7 @@ function(zarvok_add_test)
     if(TARGET zarvok_assets)
         add_dependencies(${T_NAME} zarvok_assets)
     endif()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${T_NAME}>)
     set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" ${T_ENVIRONMENT})
     if(T_WEBENGINE)
         list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1"

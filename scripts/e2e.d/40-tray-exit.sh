@@ -106,10 +106,42 @@ sleep 0.5
 confirmation_shown && { echo "e2e: the confirmation came back with the restore" >&2; exit 1; }
 echo "e2e: 隐藏游戏 hid into the icon; the restore shows the main window only"
 
+end_trayer() {
+  for p in "${pids[@]}"; do
+    if [ "$(ps -o comm= -p "$p" 2>/dev/null)" = trayer ]; then kill "$p"; fi
+  done
+}
+start_trayer() {
+  trayer --edge bottom --align right --widthtype request --height 24 >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -n "$(tray_panel)" ] && break; sleep 0.1; done
+}
+
+# The tray host ends while the launcher sits in it: the main window comes back by itself
+# within a few seconds, and the next minimize puts a fresh icon into the next tray.
+click_minimize_button
+wait_main hidden
+wait_tray_icon 1
+end_trayer
+for _ in $(seq 100); do main_shown && break; sleep 0.1; done
+main_shown || { echo "e2e: the main window did not come back when the tray ended" >&2; exit 1; }
+sleep 0.5
+shot 46-tray-ended-main-back
+echo "e2e: the tray ended while minimized; the main window came back by itself"
+start_trayer
+sleep 1
+click_minimize_button
+wait_main hidden
+wait_tray_icon 1
+shot 47-fresh-icon-in-new-tray
+double_click_tray_icon
+wait_main shown
+wait_tray_icon 0
+sleep 0.5
+echo "e2e: a fresh icon in the new tray; its double-click restored"
+
 # Without a tray host the minimize keeps the main window reachable and says why.
-for p in "${pids[@]}"; do
-  if [ "$(ps -o comm= -p "$p" 2>/dev/null)" = trayer ]; then kill "$p"; fi
-done
+end_trayer
 sleep 1
 click_minimize_button
 message=$(xdotool search --sync --onlyvisible --name '^Zarvok简洁登陆器$' | head -n1)
@@ -122,7 +154,6 @@ sleep 0.5
 shot 45-no-tray-back
 echo "e2e: without a tray the main window stayed reachable"
 
-trayer --edge bottom --align right --widthtype request --height 24 >/dev/null 2>&1 &
-pids+=($!)
+start_trayer
 sleep 1
 locate_main

@@ -122,3 +122,18 @@ wait_for main_shown || echo "e2e: the main window is not back" >&2
 sleep 0.5
 shot 57-main-again
 locate_main
+
+# The window manager's close on the floating window leads back like 返回主界面.
+xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
+wait_for floating_shown || echo "e2e: no floating window after 悬浮模式" >&2
+sleep 0.5
+wmctrl -c 'Zarvok悬浮窗口'
+if wait_for main_shown && ! floating_shown; then
+  echo "e2e: the window manager's close on the floating window brought the main window back"
+else
+  echo "e2e: after the close request on the floating window the main window is not shown" >&2
+  exit 1
+fi
+sleep 0.5
+shot 58-floating-closed-main-back
+locate_main

@@ -114,4 +114,11 @@ bool Form7::event(QEvent* event) {
     return PictureWindow::event(event);
 }
 
+// A close request from the window manager (Alt+F4, the task bar, a pager) leads back like
+// 返回主界面: hiding this window alone would leave nothing on screen and no icon.
+void Form7::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    ShowMainWindow();
+}
+
 }  // namespace zarvok

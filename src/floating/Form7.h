@@ -27,6 +27,7 @@ class Form7 : public PictureWindow {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Draws the picture once, at its natural size, and gives the window its size and shape.

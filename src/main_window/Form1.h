@@ -107,6 +107,8 @@ class Form1 : public PictureWindow {
     void MinimizeToTray();
     void HideDialogs();
     void TrayRestoreTest(std::optional<TrayIcon::Activation> notification);
+    void RestoreFromTray();
+    void TrayAreaGone();
 
     // Title row: drag, close button, icon buttons (Form1Chrome.cpp).
     void wireChrome();

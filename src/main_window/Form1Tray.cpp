@@ -1,4 +1,5 @@
-// The notification-area icon: minimize everything into it, come back on a left double-click.
+// The notification-area icon: minimize everything into it, come back on a left double-click
+// (a D-Bus panel's activation), or by itself when the notification area goes away.
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -28,6 +29,7 @@ void Form1::wireTray() {
     // The icon's clicks reach the same handler as a pointer move over the background.
     connect(&platform().tray, &TrayIcon::activated, this,
             [this](TrayIcon::Activation activation) { Form_MouseMove(activation); });
+    connect(&platform().tray, &TrayIcon::notificationAreaGone, this, &Form1::TrayAreaGone);
 }
 
 void Form1::Label6_Click() {
@@ -66,15 +68,28 @@ void Form1::HideDialogs() {
     forms().get<Form6>().hide();
 }
 
-// Only a left double-click on the icon brings the main window back; the dialogs and the
-// floating window stay hidden.
+// Only the icon's way back brings the main window back: a left double-click on an X11 panel,
+// the activation (its left click) on a D-Bus panel, which reports no double-click. The
+// dialogs and the floating window stay hidden.
 void Form1::TrayRestoreTest(std::optional<TrayIcon::Activation> notification) {
-    if (notification != TrayIcon::Activation::LeftDoubleClick) return;
+    if (notification == TrayIcon::Activation::LeftDoubleClick ||
+        notification == TrayIcon::Activation::PanelActivation)
+        RestoreFromTray();
+}
+
+void Form1::RestoreFromTray() {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
     platform().tray.remove();  // the icon of TrayIconData, the only one there is
+}
+
+// The panel that held the icon ended or was taken away: with the icon gone there would be no
+// way back, so the main window comes back by itself. The next minimize puts in a fresh icon.
+void Form1::TrayAreaGone() {
+    TrayIconData = {};
+    if (!isVisible()) RestoreFromTray();
 }
 
 }  // namespace zarvok

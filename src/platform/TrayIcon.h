@@ -10,7 +10,8 @@ namespace zarvok {
 
 // The launcher's icon in the host's notification area. One icon at a time: adding again
 // replaces the tip and the picture. What the user does with the icon is reported by
-// activated().
+// activated(); a notification area that goes away while it holds the icon, by
+// notificationAreaGone().
 class TrayIcon : public QObject {
     Q_OBJECT
   public:
@@ -19,8 +20,18 @@ class TrayIcon : public QObject {
         LeftClick,
         RightClick,  // also the host's context-menu request
         MiddleClick,
+        // A D-Bus panel's activation of the icon: what its left click sends. Such panels
+        // report no double-click.
+        PanelActivation,
     };
     Q_ENUM(Activation)
+
+    // The two kinds of notification area.
+    enum class Kind {
+        Clicks,          // reports clicks and double-clicks (X11 panels, the Windows shell)
+        StatusNotifier,  // a D-Bus panel: one activation for a left click, no double-click
+    };
+    Q_ENUM(Kind)
 
     using QObject::QObject;
 
@@ -33,9 +44,14 @@ class TrayIcon : public QObject {
     // Takes the icon out again; nothing happens when it is not there.
     virtual void remove() = 0;
     virtual bool isShown() const = 0;
+    // The kind of notification area that holds the icon, as far as known.
+    virtual Kind kind() const = 0;
 
   signals:
     void activated(zarvok::TrayIcon::Activation activation);
+    // The notification area that held the icon is gone (its panel ended or was removed). The
+    // icon counts as taken out: isShown() is false, and the next add() puts a fresh one in.
+    void notificationAreaGone();
 };
 
 }  // namespace zarvok

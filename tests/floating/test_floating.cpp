@@ -411,21 +411,26 @@ void TestFloating::menuItemsAct() {
     if (item == u"垃圾"_s) QVERIFY(QFileInfo::exists(u"xtql.bat"_s));
 }
 
+// The window manager's close (Alt+F4, the task bar) leads back too: hiding the floating window
+// alone would leave nothing on screen.
 void TestFloating::backToMainAsDoubleClick_data() {
-    QTest::addColumn<bool>("byMenu");
-    QTest::newRow("double-click") << false;
-    QTest::newRow("返回主界面") << true;
+    QTest::addColumn<QString>("way");
+    QTest::newRow("double-click") << u"double-click"_s;
+    QTest::newRow("返回主界面") << u"返回主界面"_s;
+    QTest::newRow("close request") << u"close request"_s;
 }
 
 void TestFloating::backToMainAsDoubleClick() {
-    QFETCH(bool, byMenu);
+    QFETCH(QString, way);
     TestLauncher t;
     t.forms().get<Form1>().show();
     t.forms().get<Form6>().show();
     Form7& floating = enterFloatingMode(t);
     floating.move(400, 300);
-    if (byMenu) {
+    if (way == u"返回主界面") {
         t.forms().get<Form8>().BackToMain->trigger();
+    } else if (way == u"close request") {
+        QVERIFY(!floating.close());  // refused: the window is hidden, not closed
     } else {
         QTest::mouseDClick(&floating, Qt::LeftButton, {}, QPoint(50, 50));
     }

@@ -6,10 +6,13 @@
 #include <QtTest>
 
 #include "TestLauncher.h"
+#include "app/ClickLabel.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
 #include "dialogs/Form5.h"
+#include "floating/Form7.h"
+#include "floating/Form8.h"
 #include "main_window/Form1.h"
 #include "settings/Form6.h"
 
@@ -58,6 +61,22 @@ void minimize(Form1& form, const QString& entry) {
         form.Label6_Click();
 }
 
+// Into the notification area by one of the ways the user has: the minimize button, the exit
+// confirmation's 隐藏游戏, the floating menu's 不显示悬浮窗口.
+void hideIntoTray(TestLauncher& t, const QString& way) {
+    Form1& form = t.forms().get<Form1>();
+    if (way == u"Command5") {
+        form.Command5->click();
+    } else if (way == u"隐藏游戏") {
+        Form2& confirmation = t.forms().get<Form2>();
+        confirmation.showModeless();
+        QTest::mouseClick(confirmation.Label3, Qt::LeftButton);
+    } else {
+        form.Command10->click();
+        t.forms().get<Form8>().HideFloating->trigger();
+    }
+}
+
 }  // namespace
 
 class TestTray : public QObject {
@@ -68,8 +87,10 @@ class TestTray : public QObject {
     void missingDialogsAreCreatedHidden();
     void typedFeedbackSurvivesTheMinimize_data();
     void typedFeedbackSurvivesTheMinimize();
-    void onlyALeftDoubleClickRestores_data();
-    void onlyALeftDoubleClickRestores();
+    void onlyTheIconsWayBackRestores_data();
+    void onlyTheIconsWayBackRestores();
+    void lostNotificationAreaBringsTheMainWindowBack_data();
+    void lostNotificationAreaBringsTheMainWindowBack();
     void restoreBringsBackTheMainWindowOnly();
     void repeatedMinimizeKeepsOneIconWithTheSameRecord();
     void withoutAnIconTheMainWindowStaysReachable_data();
@@ -151,16 +172,19 @@ void TestTray::typedFeedbackSurvivesTheMinimize() {
     }
 }
 
-void TestTray::onlyALeftDoubleClickRestores_data() {
+// A left double-click on an X11 panel; a D-Bus panel reports its left click as an activation
+// and never a double-click.
+void TestTray::onlyTheIconsWayBackRestores_data() {
     QTest::addColumn<Activation>("activation");
     QTest::addColumn<bool>("restores");
     QTest::newRow("left double-click") << Activation::LeftDoubleClick << true;
+    QTest::newRow("D-Bus panel activation") << Activation::PanelActivation << true;
     QTest::newRow("left click") << Activation::LeftClick << false;
     QTest::newRow("right click") << Activation::RightClick << false;
     QTest::newRow("middle click") << Activation::MiddleClick << false;
 }
 
-void TestTray::onlyALeftDoubleClickRestores() {
+void TestTray::onlyTheIconsWayBackRestores() {
     QFETCH(Activation, activation);
     QFETCH(bool, restores);
     TestLauncher t;
@@ -179,6 +203,38 @@ void TestTray::onlyALeftDoubleClickRestores() {
 }
 
 // The exit confirmation, the about box and the settings panel were open; they stay hidden.
+void TestTray::lostNotificationAreaBringsTheMainWindowBack_data() {
+    QTest::addColumn<QString>("way");
+    QTest::newRow("最小化到托盘") << u"Command5"_s;
+    QTest::newRow("隐藏游戏") << u"隐藏游戏"_s;
+    QTest::newRow("不显示悬浮窗口") << u"不显示悬浮窗口"_s;
+}
+
+// The panel holding the icon ends: the main window comes back by itself, the icon record is
+// cleared, and the next minimize puts a fresh icon in.
+void TestTray::lostNotificationAreaBringsTheMainWindowBack() {
+    QFETCH(QString, way);
+    TestLauncher t;
+    Form1& form = shownMainWindow(t);
+    hideIntoTray(t, way);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(t.fake.tray.calls, QStringList{kAdd});
+
+    t.fake.tray.loseNotificationArea();
+
+    QVERIFY(form.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.trayIconData().owner, nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != &form) QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+
+    form.Command5->click();
+    QVERIFY(!form.isVisible());
+    QCOMPARE(t.fake.tray.calls.last(), kAdd);
+    QCOMPARE(form.trayIconData().owner, &form);
+    QVERIFY(t.fake.messages.shown.empty());
+}
+
 void TestTray::restoreBringsBackTheMainWindowOnly() {
     TestLauncher t;
     Form1& form = shownMainWindow(t);

@@ -92,5 +92,10 @@ void FakeTrayIcon::remove() {
     calls << u"remove"_s;
     shown = false;
 }
+void FakeTrayIcon::loseNotificationArea() {
+    calls << u"area gone"_s;
+    shown = false;
+    emit notificationAreaGone();
+}
 
 }  // namespace zarvok::test

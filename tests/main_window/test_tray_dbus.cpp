@@ -1,0 +1,167 @@
+// The real notification-area icon (QSystemTrayIcon) on a D-Bus panel: a private session bus
+// with status_notifier_host.py as its StatusNotifierWatcher and panel, on an X server of its
+// own (CTest runs this under dbus-run-session and xvfb-run). Such a panel sends an activation
+// for a left click and never a double-click.
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+#include "TestLauncher.h"
+#include "app/WindowLook.h"
+#include "main_window/Form1.h"
+#include "platform/QtTrayIcon.h"
+
+using namespace zarvok;
+using namespace zarvok::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kPanelWaitMs = 20000;  // generous: a loaded machine, a python start-up
+
+// status_notifier_host.py in a process of its own; its lines are kept as they come.
+class Panel {
+  public:
+    ~Panel() { end(); }
+
+    bool start() {
+        lines_.clear();
+        seen_ = 0;
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(
+            u"/usr/bin/python3"_s,
+            {QStringLiteral(ZARVOK_SOURCE_DIR "/tests/main_window/status_notifier_host.py")});
+        if (!waitFor(u"ready"_s)) {
+            qWarning(
+                "the D-Bus panel did not start (python3-dbus and python3-gi installed? "
+                "scripts/setup)");
+            return false;
+        }
+        return true;
+    }
+
+    // Sends a command (a method name, as a panel calls it on the icon).
+    void send(const QString& command) { process_.write(command.toUtf8() + '\n'); }
+
+    // Waits for a line that starts with `prefix`; gives the whole line, or nothing.
+    std::optional<QString> waitFor(const QString& prefix, int timeoutMs = kPanelWaitMs) {
+        QDeadlineTimer deadline(timeoutMs);
+        for (;;) {
+            while (process_.canReadLine())
+                lines_ << QString::fromUtf8(process_.readLine()).trimmed();
+            for (qsizetype i = seen_; i < lines_.size(); ++i) {
+                if (lines_[i].startsWith(prefix)) {
+                    seen_ = i + 1;
+                    return lines_[i];
+                }
+            }
+            if (deadline.hasExpired() || process_.state() == QProcess::NotRunning) return {};
+            QTest::qWait(20);  // the launcher's own events go on meanwhile
+        }
+    }
+
+    // Ends the panel, watcher and all, as a panel that is quit or crashes.
+    void end() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished();
+    }
+
+    QStringList lines() const { return lines_; }
+
+  private:
+    QProcess process_;
+    QStringList lines_;
+    qsizetype seen_ = 0;
+};
+
+// The launcher's windows on fakes, except for the icon: the real QSystemTrayIcon. The main
+// window is shown as after start-up.
+struct RealTrayLauncher {
+    RealTrayLauncher() : launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR)) {
+        QGuiApplication::setWindowIcon(launcherIcon(launcher.context().launcherFolder));
+        main.show();
+        if (!QTest::qWaitForWindowExposed(&main)) qFatal("main window not exposed");
+    }
+
+    FakePlatform fake;
+    QtTrayIcon tray;
+    Platform platform = fake.with(tray);
+    Launcher launcher;
+    Form1& main = launcher.forms().get<Form1>();
+};
+
+}  // namespace
+
+class TestTrayDBus : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void panelActivationRestoresAndNothingElseDoes();
+    void endedPanelBringsTheMainWindowBack();
+
+  private:
+    Panel panel_;
+};
+
+void TestTrayDBus::initTestCase() {
+    QVERIFY2(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"), "run under dbus-run-session");
+    QCOMPARE(QGuiApplication::platformName(), u"xcb"_s);
+    // The panel comes first: Qt chooses the D-Bus kind for its icons when one is there.
+    QVERIFY(panel_.start());
+}
+
+// The icon registers with its tip and its pictures; the panel's activation (a left click)
+// brings the main window back and takes the icon out; its middle click, context-menu request
+// and scrolling leave everything hidden.
+void TestTrayDBus::panelActivationRestoresAndNothingElseDoes() {
+    RealTrayLauncher l;
+    l.main.Command5->click();
+    QVERIFY(!l.main.isVisible());
+    QVERIFY(panel_.waitFor(u"registered "_s));
+    QCOMPARE(panel_.waitFor(u"tooltip"_s).value_or(QString()), u"tooltip Zarvok简洁登陆器"_s);
+    const QString pixmaps = panel_.waitFor(u"pixmaps"_s).value_or(QString());
+    for (const char* size : {"16x16", "24x24", "32x32", "48x48"})
+        QVERIFY2(pixmaps.contains(QLatin1String(size)), qPrintable(pixmaps));
+
+    for (const QString& call : {u"SecondaryActivate"_s, u"ContextMenu"_s, u"Scroll"_s}) {
+        panel_.send(call);
+        QVERIFY2(panel_.waitFor(u"sent "_s + call), qPrintable(call));
+        QTest::qWait(300);  // the call has been answered; its effects are in the queue
+        QVERIFY2(!l.main.isVisible(), qPrintable(call));
+        QVERIFY(l.tray.isShown());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(l.tray.kind(), TrayIcon::Kind::StatusNotifier, kPanelWaitMs);
+
+    panel_.send(u"Activate"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(QTest::qWaitForWindowActive(&l.main));
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(panel_.waitFor(u"unregistered "_s));
+    QVERIFY(l.fake.messages.shown.empty());
+}
+
+// The panel ends while the launcher sits in it: the main window comes back by itself, and
+// with a panel again the next minimize puts a fresh icon there.
+void TestTrayDBus::endedPanelBringsTheMainWindowBack() {
+    RealTrayLauncher l;
+    l.main.Command5->click();
+    QVERIFY(panel_.waitFor(u"registered "_s));
+    QVERIFY(!l.main.isVisible());
+
+    panel_.end();
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(QTest::qWaitForWindowActive(&l.main));
+    QVERIFY(!l.tray.isShown());
+    QCOMPARE(l.main.trayIconData().owner, nullptr);
+
+    QVERIFY(panel_.start());
+    l.main.Command5->click();
+    QVERIFY(!l.main.isVisible());
+    QVERIFY(panel_.waitFor(u"registered "_s));
+    panel_.send(u"Activate"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+}
+
+QTEST_MAIN(TestTrayDBus)
+#include "test_tray_dbus.moc"
