@@ -17,6 +17,7 @@ QString twiceSizeName(const QString& file) {
     if (suffix.isEmpty()) return file + QLatin1String("@2x");
     return file.left(file.size() - suffix.size() - 1) + QLatin1String("@2x.") + suffix;
 }
+
 // `source` is `file` or its 2x drawing.
 QPixmap readSource(const QString& source, const QString& file) {
     QPixmap picture(source);
