@@ -1,7 +1,9 @@
 // Parser for assets/manifest.txt, shared by the asset renderer and its test.
 //
 // One entry per line, fields separated by whitespace, '#' starts a comment:
-//   render <svg in assets/svg> <output path> <width> <height>
+//   render <svg in assets/svg> <output path> <width> <height> [1x]
+//          drawn at width x height and, for high-density screens, at twice that size into
+//          the same name with "@2x" before its suffix; "1x" draws only the first
 //   copy   <file in assets/>   <output path>
 //   icon   <svg in assets/svg> <output .ico> <size> <size> ...   square sizes 1..256
 // Output paths are relative to the launcher folder and may contain UTF-8 names.
@@ -14,6 +16,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace zarvok::assets {
 
@@ -23,6 +26,7 @@ struct ManifestEntry {
     QString source;        // relative to assets/svg (render) or assets/ (copy)
     QString output;        // relative to the launcher folder
     QSize size;            // render only
+    QList<int> densities;  // render only: 1, and 2 unless the line says 1x
     QList<int> iconSizes;  // icon only: edge lengths, each once
     int line = 0;
 };
@@ -46,6 +50,22 @@ inline bool isContainedRelativePath(const QString& path) {
         }
     }
     return true;
+}
+
+// The name of a picture's drawing for `density` times as many pixels: "images/a.png" at 2 is
+// "images/a@2x.png", the name Qt looks for.
+inline QString densityName(const QString& output, int density) {
+    if (density == 1) return output;
+    const qsizetype dot = output.lastIndexOf(QLatin1Char('.'));
+    return output.left(dot) + QStringLiteral("@%1x").arg(density) + output.mid(dot);
+}
+
+// Every file a render entry writes, with its size in pixels.
+inline QList<std::pair<QString, QSize>> renderedFiles(const ManifestEntry& entry) {
+    QList<std::pair<QString, QSize>> files;
+    for (const int density : entry.densities)
+        files.append({densityName(entry.output, density), entry.size * density});
+    return files;
 }
 
 inline ManifestParse parseManifest(const QString& text) {
@@ -72,9 +92,11 @@ inline ManifestParse parseManifest(const QString& text) {
         entry.line = lineNo;
         const QString& kind = fields.first();
         if (kind == QLatin1String("render")) {
-            if (fields.size() != 5) {
-                return fail(QStringLiteral("'render' takes <svg> <output> <width> <height>"));
+            if (fields.size() != 5 &&
+                !(fields.size() == 6 && fields.at(5) == QLatin1String("1x"))) {
+                return fail(QStringLiteral("'render' takes <svg> <output> <width> <height> [1x]"));
             }
+            entry.densities = fields.size() == 6 ? QList<int>{1} : QList<int>{1, 2};
             bool okW = false;
             bool okH = false;
             const int w = fields.at(3).toInt(&okW);
@@ -123,10 +145,17 @@ inline ManifestParse parseManifest(const QString& text) {
             return fail(
                 QStringLiteral("output '%1' must be a plain relative path").arg(entry.output));
         }
-        if (outputs.contains(entry.output)) {
-            return fail(QStringLiteral("output '%1' is listed twice").arg(entry.output));
+        QStringList written{entry.output};
+        if (entry.kind == ManifestEntry::Kind::Render) {
+            written.clear();
+            for (const auto& file : renderedFiles(entry)) written.append(file.first);
         }
-        outputs.insert(entry.output);
+        for (const QString& output : std::as_const(written)) {
+            if (outputs.contains(output)) {
+                return fail(QStringLiteral("output '%1' is listed twice").arg(output));
+            }
+            outputs.insert(output);
+        }
         result.entries.append(entry);
     }
     return result;

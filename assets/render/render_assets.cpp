@@ -232,7 +232,9 @@ int main(int argc, char* argv[]) {
         bool ok = false;
         switch (entry.kind) {
             case ManifestEntry::Kind::Render:
-                ok = renderSvg(svgPath, outPath, entry.size);
+                ok = true;
+                for (const auto& [output, size] : zarvok::assets::renderedFiles(entry))
+                    ok = renderSvg(svgPath, launcherDir.filePath(output), size) && ok;
                 break;
             case ManifestEntry::Kind::Icon:
                 ok = renderIcon(svgPath, outPath, entry.iconSizes);

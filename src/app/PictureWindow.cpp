@@ -10,13 +10,18 @@ PictureWindow::PictureWindow(FormContext& context, Qt::WindowFlags flags) : Form
     setWindowFlags(flags | Qt::FramelessWindowHint);
 }
 
+const QPixmap& PictureWindow::picture() const {
+    return picture_.forScreen(devicePixelRatioF());
+}
+
 void PictureWindow::setPicture(const QPixmap& picture) {
-    picture_ = picture;
+    picture_.set(picture);
     update();
 }
 
 void PictureWindow::loadPicture(const QString& relativePath) {
-    setPicture(QPixmap(context().launcherFile(relativePath)));
+    picture_.setFile(context().launcherFile(relativePath));
+    update();
 }
 
 void PictureWindow::setAlwaysOnTop(bool onTop) {
@@ -39,7 +44,7 @@ void PictureWindow::MoveWindow() {
 
 void PictureWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    drawPicture(painter, QPoint(0, 0), picture());
 }
 
 // Only presses that no control took arrive here.

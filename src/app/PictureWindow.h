@@ -3,6 +3,7 @@
 #include <QPixmap>
 
 #include "Form.h"
+#include "platform/Pictures.h"
 
 namespace zarvok {
 
@@ -15,12 +16,15 @@ class PictureWindow : public Form {
     // `flags` gives the window's type (Qt::Window, Qt::Tool); it is made frameless.
     PictureWindow(FormContext& context, Qt::WindowFlags flags = Qt::Window);
 
-    const QPixmap& picture() const { return picture_; }
+    // The picture for the screen the window is on (its 2x drawing on a high-density one).
+    const QPixmap& picture() const;
     // Replaces the picture and redraws; the window's size stays.
     void setPicture(const QPixmap& picture);
     // The picture of a file of the launcher folder ("images/form1_background.jpg"); a missing
     // or unreadable file leaves the window without a picture.
     void loadPicture(const QString& relativePath);
+    // The file the picture was read from; empty for a picture given by setPicture.
+    QString pictureSource() const { return picture_.source(); }
 
     // Puts the window above every window that is not always on top, or takes it out of that
     // band, through the window manager.
@@ -41,7 +45,7 @@ class PictureWindow : public Form {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QPixmap picture_;
+    ScreenPicture picture_;
     bool movesOnPress_ = true;
 };
 

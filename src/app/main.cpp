@@ -1,10 +1,12 @@
 #include <QApplication>
 #include <QLoggingCategory>
+#include <vector>
 
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "platform/QtPlatform.h"
+#include "platform/SessionPlatform.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +15,22 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
+    // The platform is chosen here rather than by a start script, so that every way of
+    // starting the launcher gets the same windows. It is passed as an argument: started
+    // programs do not inherit it.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+    QByteArray platformOption("-platform");
+    QByteArray platformName =
+        zarvok::chosenPlatform(zarvok::sessionEnvironment(), arguments).toLocal8Bit();
+    std::vector<char*> args(argv, argv + argc);
+    if (!platformName.isEmpty())
+        args.insert(args.end(), {platformOption.data(), platformName.data()});
+    int count = int(args.size());
+    args.push_back(nullptr);
+
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);  // the web engine asks for it
-    QApplication app(argc, argv);
+    QApplication app(count, args.data());
     QApplication::setApplicationName(u"zarvok-launcher"_s);
     QApplication::setOrganizationName(u"Zarvok"_s);
     QApplication::setQuitOnLastWindowClosed(false);

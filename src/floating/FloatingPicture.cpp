@@ -4,13 +4,16 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QtMath>
 #include <algorithm>
 
 namespace zarvok {
 
-QPixmap builtInFloatingPicture() {
+QPixmap builtInFloatingPicture(qreal devicePixelRatio) {
     constexpr int kSize = 96;
-    QImage image(kSize, kSize, QImage::Format_ARGB32_Premultiplied);
+    const int drawn = qCeil(kSize * devicePixelRatio);
+    QImage image(drawn, drawn, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -51,13 +54,19 @@ QPixmap builtInFloatingPicture() {
 
 QBitmap pictureShape(const QImage& picture) {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
-    QImage shape(argb.size(), QImage::Format_MonoLSB);
+    const qreal ratio = argb.devicePixelRatio();
+    const QSize size = argb.deviceIndependentSize().toSize();
+    QImage shape(size, QImage::Format_MonoLSB);
     shape.setColorCount(2);
     shape.setColor(0, QColor(Qt::color0).rgb());  // not part of the window
     shape.setColor(1, QColor(Qt::color1).rgb());  // part of the window
+    shape.fill(0);
     for (int y = 0; y < argb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x) shape.setPixel(x, y, qAlpha(row[x]) != 0 ? 1 : 0);
+        const int shapeY = qMin(int(y / ratio), size.height() - 1);
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(row[x]) != 0)
+                shape.setPixel(qMin(int(x / ratio), size.width() - 1), shapeY, 1);
     }
     return QBitmap::fromImage(shape);
 }
@@ -72,15 +81,6 @@ bool hasVisiblePixels(const QImage& picture) {
             return true;
     }
     return false;
-}
-
-QPoint firstPlace(const QPoint& designed, const QSize& window, const QRect& available) {
-    QRect place(designed, window);
-    if (place.right() > available.right()) place.moveRight(available.right());
-    if (place.bottom() > available.bottom()) place.moveBottom(available.bottom());
-    if (place.left() < available.left()) place.moveLeft(available.left());
-    if (place.top() < available.top()) place.moveTop(available.top());
-    return place.topLeft();
 }
 
 }  // namespace zarvok

@@ -11,6 +11,7 @@
 #include "FloatingPicture.h"
 #include "Form8.h"
 #include "app/FormRegistry.h"
+#include "app/WindowLook.h"
 #include "main_window/Form1.h"
 
 using namespace Qt::StringLiterals;
@@ -42,25 +43,27 @@ void Form7::Form_Load() {
     setAlwaysOnTop(true);
     DrawAlphaPng(context().launcherFile(picturePath()));
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        move(firstPlace(screen->geometry().topLeft() + kFirstPlace, size(),
-                        screen->availableGeometry()));
+        // As designed where the whole window fits on the screen, else moved (not resized)
+        // just far enough to lie inside it.
+        move(placeWithin(screen->availableGeometry(), screen->geometry().topLeft() + kFirstPlace,
+                         size()));
     } else {
         move(kFirstPlace);
     }
 }
 
 void Form7::DrawAlphaPng(const QString& path) {
-    QPixmap picture(path);
+    QPixmap picture = readPicture(path, devicePixelRatioF());
     if (!hasVisiblePixels(picture.toImage())) {
         // An empty window could be neither seen nor clicked, and the main window is hidden.
-        picture = builtInFloatingPicture();
+        picture = builtInFloatingPicture(devicePixelRatioF());
         const QString file = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
         platform().messages.show(
             this, MessageIcon::Warning,
             u"悬浮窗口的图片%1不存在或无法使用，悬浮窗口改用内置图片。"_s.arg(file));
     }
     setPicture(picture);
-    setFixedSize(picture.size());
+    setFixedSize(picture.deviceIndependentSize().toSize());
     // Pixels with alpha 0 are no part of the window: presses there reach the window below.
     setMask(pictureShape(picture.toImage()));
 }

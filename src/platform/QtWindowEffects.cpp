@@ -48,7 +48,14 @@ class ButtonDrag : public QObject {
     QPoint offset_;
 };
 
+// A Wayland compositor lets no client fade its window, place it or keep it above the others:
+// Qt's Wayland platform warns at each such request. There they are skipped quietly.
+bool compositorDecides() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
 void applyOpacity(QWidget* window) {
+    if (compositorDecides()) return;
     const bool layered = window->property(kLayeredProperty).toBool();
     const QVariant alpha = window->property(kAlphaProperty);
     window->setWindowOpacity(layered && alpha.isValid() ? alpha.toInt() / 255.0 : 1.0);
@@ -80,6 +87,7 @@ void QtWindowEffects::setRoundRegion(QWidget* window, int width, int height, int
 }
 
 void QtWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
+    if (compositorDecides()) return;
     if (QWindow* handle = window->windowHandle()) {
         handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
     } else {

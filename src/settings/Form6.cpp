@@ -24,7 +24,7 @@ namespace {
 // A menu picture shows the picture of a store, at natural size.
 void ShowLook(ImageControl* control, const ImageControl* store) {
     control->setPicture(store->picture());
-    control->resize(store->picture().size());
+    control->resize(store->picture().deviceIndependentSize().toSize());
 }
 }  // namespace
 

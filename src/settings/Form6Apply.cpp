@@ -89,7 +89,7 @@ void Form6::ApplyBackground(Form1& main) {
     for (const BackgroundRow& row : kBackgrounds) {
         if (!(this->*row.option)->isChecked()) continue;
         const QString file = context().launcherFile(QString::fromUtf16(row.picture));
-        const QPixmap picture(file);
+        const QPixmap picture = readPicture(file, main.devicePixelRatioF());
         if (picture.isNull()) {
             platform().messages.show(&main, MessageIcon::Warning,
                                      u"无法读取背景图片：%1"_s.arg(file));

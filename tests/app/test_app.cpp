@@ -7,6 +7,7 @@
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
 #include "app/StartChecks.h"
+#include "app/WindowLook.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
@@ -263,6 +264,41 @@ class TestApp : public QObject {
         QCOMPARE(fake.messages.shown.size(), size_t(1));
         const QString text = fake.messages.shown[0].text;
         QVERIFY2(text.contains(u"\na b\n"_s) && text.contains(u"images"_s), qPrintable(text));
+    }
+
+    // Centred where the window fits; on a screen smaller than the window its title row (top
+    // edge) and close button (right edge) stay on the screen's available area.
+    void windowsAreCentredOrKeepTitleRowAndCloseButtonOnScreen_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("place");
+        const QSize main(1008, 645);
+        QTest::newRow("main window fits") << QRect(0, 0, 1920, 1040) << main << QPoint(456, 197);
+        QTest::newRow("exactly the window's size")
+            << QRect(0, 0, 1008, 645) << main << QPoint(0, 0);
+        QTest::newRow("1920x1080 at 2: too narrow and too short")
+            << QRect(0, 0, 960, 540) << main << QPoint(-48, 0);
+        QTest::newRow("1366x768 at 1.25 with a task bar: too short only")
+            << QRect(0, 0, 1093, 584) << main << QPoint(43, 0);
+        QTest::newRow("panel at the top, too short")
+            << QRect(0, 32, 1280, 568) << main << QPoint(136, 32);
+        QTest::newRow("panel at the right, too narrow")
+            << QRect(0, 0, 900, 800) << main << QPoint(-108, 77);
+        QTest::newRow("screen left of the primary, too small")
+            << QRect(-800, 0, 800, 600) << main << QPoint(-1008, 0);
+        QTest::newRow("settings panel on a short screen")
+            << QRect(0, 0, 960, 300) << QSize(598, 400) << QPoint(181, 0);
+        QTest::newRow("dialog fits a small screen")
+            << QRect(0, 0, 800, 600) << QSize(391, 179) << QPoint(204, 210);
+    }
+    void windowsAreCentredOrKeepTitleRowAndCloseButtonOnScreen() {
+        QFETCH(QRect, area);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, place);
+        QCOMPARE(centredWithin(area, window), place);
+        const QRect placed(place, window);
+        QVERIFY(area.contains(placed.topRight()));  // the close button's corner
+        QVERIFY(placed.top() >= area.top());
     }
 };
 

@@ -93,6 +93,10 @@ void TestAssets::parsesManifestLines_data() {
     QTest::newRow("icon larger than 256") << "icon i.svg i.ico 16 512" << -1 << "";
     QTest::newRow("icon size twice") << "icon i.svg i.ico 16 16" << -1 << "";
     QTest::newRow("icon not .ico") << "icon i.svg i.png 16" << -1 << "";
+    QTest::newRow("render at 1x only") << "render a.svg a.png 16 16 1x" << 1 << "a.png";
+    QTest::newRow("render with another option") << "render a.svg a.png 16 16 2x" << -1 << "";
+    QTest::newRow("2x name taken by another line")
+        << "render a.svg a.png 16 16\ncopy b a@2x.png" << -1 << "";
 }
 
 void TestAssets::parsesManifestLines() {
@@ -122,7 +126,8 @@ void TestAssets::renderedPicture_data() {
     QTest::addColumn<QSize>("size");
     for (const ManifestEntry& e : loadManifest().entries) {
         if (e.kind == ManifestEntry::Kind::Render) {
-            QTest::newRow(e.output.toUtf8().constData()) << e.output << e.size;
+            for (const auto& [output, size] : renderedFiles(e))
+                QTest::newRow(output.toUtf8().constData()) << output << size;
         }
     }
 }
@@ -146,6 +151,14 @@ void TestAssets::renderedPicture() {
         }
     }
     QVERIFY2(colours.size() >= 3, "picture is (nearly) a single colour");
+
+    // A high-density drawing is drawn at its size, not its 1x picture with each pixel doubled.
+    if (path.contains(u"@2x."_s)) {
+        const QImage single(QDir(kLauncherDir).filePath(QString(path).remove(u"@2x"_s)));
+        QCOMPARE(single.size() * 2, size);
+        const QImage doubled = single.scaled(size).convertToFormat(image.format());
+        QVERIFY2(doubled != image, "the 2x picture is the 1x one doubled");
+    }
 }
 
 void TestAssets::seeThroughAroundShape_data() {

@@ -217,7 +217,7 @@ void TestFloating::firstPlaceStaysOnTheScreen_data() {
 void TestFloating::firstPlaceStaysOnTheScreen() {
     QFETCH(QRect, available);
     QFETCH(QPoint, place);
-    QCOMPARE(firstPlace(QPoint(1119, 26), QSize(100, 100), available), place);
+    QCOMPARE(placeWithin(available, QPoint(1119, 26), QSize(100, 100)), place);
 }
 
 void TestFloating::unusablePictureGivesTheBuiltInOneAndOneMessage_data() {

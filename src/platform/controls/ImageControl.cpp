@@ -11,29 +11,23 @@ ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {
 }
 
 const QPixmap& ImageControl::picture() const {
-    if (!pictureFile_.isNull()) {
-        picture_ = QPixmap(pictureFile_);
-        pictureFile_.clear();
-    }
-    return picture_;
+    return picture_.forScreen(devicePixelRatioF());
 }
 
 void ImageControl::setPicture(const QPixmap& picture) {
-    picture_ = picture;
-    pictureFile_.clear();
+    picture_.set(picture);
     update();
 }
 
 void ImageControl::setPictureFile(const QString& path) {
-    picture_ = QPixmap();
-    pictureFile_ = path;
+    picture_.setFile(path);
     update();
 }
 
 void ImageControl::paintEvent(QPaintEvent*) {
     if (picture().isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture_);
+    drawPicture(painter, QPoint(0, 0), picture());
 }
 
 void ImageControl::mousePressEvent(QMouseEvent* event) {

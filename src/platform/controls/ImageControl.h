@@ -3,6 +3,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/Pictures.h"
+
 namespace zarvok {
 
 // A borderless picture holder: draws its picture at the top-left corner at natural size
@@ -12,10 +14,14 @@ class ImageControl : public QWidget {
   public:
     explicit ImageControl(QWidget* parent = nullptr);
 
+    // The picture for the screen the control is drawn on (its 2x drawing on a high-density
+    // one).
     const QPixmap& picture() const;
     void setPicture(const QPixmap& picture);
     // The file is read when the picture is first needed: most controls start hidden.
     void setPictureFile(const QString& path);
+    // The file the picture was read from; empty for a picture given by setPicture.
+    QString pictureSource() const { return picture_.source(); }
 
   signals:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
@@ -30,8 +36,7 @@ class ImageControl : public QWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    mutable QPixmap picture_;
-    mutable QString pictureFile_;  // still to be read into picture_
+    ScreenPicture picture_;
     bool pressed_ = false;
 };
 

@@ -1,0 +1,77 @@
+#include "Pictures.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+
+namespace zarvok {
+
+namespace {
+bool highDensity(qreal devicePixelRatio) {
+    return devicePixelRatio > 1.0;
+}
+
+QString twiceSizeName(const QString& file) {
+    const QFileInfo info(file);
+    const QString suffix = info.suffix();
+    if (suffix.isEmpty()) return file + QLatin1String("@2x");
+    return file.left(file.size() - suffix.size() - 1) + QLatin1String("@2x.") + suffix;
+}
+
+// `source` is `file` or its 2x drawing.
+QPixmap readSource(const QString& source, const QString& file) {
+    QPixmap picture(source);
+    picture.setDevicePixelRatio(source == file ? 1.0 : 2.0);
+    return picture;
+}
+}  // namespace
+
+QString pictureFileFor(const QString& file, qreal devicePixelRatio) {
+    if (!highDensity(devicePixelRatio)) return file;
+    const QString twice = twiceSizeName(file);
+    if (!QFileInfo::exists(twice)) return file;
+    // Only the headers are read here.
+    const QSize single = QImageReader(file).size();
+    const QSize drawn = QImageReader(twice).size();
+    return single.isValid() && drawn == single * 2 ? twice : file;
+}
+
+QPixmap readPicture(const QString& file, qreal devicePixelRatio) {
+    return readSource(pictureFileFor(file, devicePixelRatio), file);
+}
+
+void drawPicture(QPainter& painter, const QPoint& at, const QPixmap& picture) {
+    if (picture.isNull()) return;
+    const QRectF target(at, picture.deviceIndependentSize());
+    const bool scaled =
+        !qFuzzyCompare(painter.device()->devicePixelRatioF(), picture.devicePixelRatio());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, scaled);
+    painter.drawPixmap(target, picture, QRectF(picture.rect()));
+}
+
+void ScreenPicture::setFile(const QString& file) {
+    file_ = file;
+    picture_ = QPixmap();
+    source_.clear();
+    read_ = false;
+}
+
+void ScreenPicture::set(const QPixmap& picture) {
+    file_.clear();
+    picture_ = picture;
+    source_.clear();
+    read_ = true;
+}
+
+const QPixmap& ScreenPicture::forScreen(qreal devicePixelRatio) const {
+    if (file_.isEmpty()) return picture_;
+    if (!read_ || readForHighDensity_ != highDensity(devicePixelRatio)) {
+        read_ = true;
+        readForHighDensity_ = highDensity(devicePixelRatio);
+        source_ = pictureFileFor(file_, devicePixelRatio);
+        picture_ = readSource(source_, file_);
+    }
+    return picture_;
+}
+
+}  // namespace zarvok
