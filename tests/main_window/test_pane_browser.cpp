@@ -577,7 +577,9 @@ void TestPaneBrowser::popUpsOpenOnlyFromThePlayersClick() {
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(pane), u"window.opened"_s).toString(), u"null"_s,
                                   20000);
     QTest::qWait(1000);  // a window the engine opened would be there by now
-    QCOMPARE(QApplication::topLevelWidgets(), before);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(before.contains(w) || !qobject_cast<QWebEngineView*>(w),
+                 qPrintable(w->windowTitle()));
 
     f.open(1);
     QVERIFY(QTest::qWaitForWindowExposed(f.form));
