@@ -24,8 +24,8 @@ class Launcher {
     // it to the window manager in all sizes would hold that frame up.
     void showFirstWindow(QWidget& window);
 
-    // Says once, in one message box over `owner`, what the start found wrong with the
-    // launcher folder (launcher.ini, missing pictures); the launcher goes on as it is.
+    // Says once, in one message box over `owner`, what the start found wrong (launcher.ini,
+    // missing pictures, sessions that cannot be kept); the launcher goes on as it is.
     void reportStartProblems(QWidget* owner);
 
     // Ends the launcher: leaves the event loop at once; no window's steps run.

@@ -45,6 +45,13 @@ QString picturesProblem(const FormContext& context) {
         QDir::toNativeSeparators(context.launcherFolder), lines.join(u'\n'));
 }
 
+QString sessionsProblem(const FormContext& context) {
+    const QString folder = context.platform.browsers.unkeptSessionFolder();
+    if (folder.isEmpty()) return {};
+    return u"无法写入数据文件夹 %1。\n"
+           u"两个游戏窗口的登录和游戏数据只能保存在内存中，关闭登陆器后不会保留。"_s.arg(folder);
+}
+
 }  // namespace
 
 QStringList missingPictures(const QString& launcherFolder) {
@@ -69,7 +76,7 @@ QStringList missingPictures(const QString& launcherFolder) {
 }
 
 QStringList startProblems(const FormContext& context) {
-    QStringList problems{hostProblem(context), picturesProblem(context)};
+    QStringList problems{hostProblem(context), picturesProblem(context), sessionsProblem(context)};
     problems.removeAll(QString());
     return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class QUrl;
@@ -32,8 +33,12 @@ class BrowserFactory {
     // Creates the browser of game pane 1 or 2 as a hidden child of `parent`, which owns it.
     // Each pane browses with its own persistent session (cookies, storage, cache).
     virtual Browser* createBrowser(int pane, QWidget* parent) = 0;
-    // Empties the HTTP cache of both panes' sessions; cookies, logins and site storage stay.
+    // Empties the HTTP cache of both panes' sessions; every cookie (session cookies
+    // included), login and site storage stays.
     virtual void clearHttpCache() = 0;
+    // The folder in which the panes' sessions cannot be kept, so that logins and site storage
+    // last only while the launcher runs; empty when they are kept.
+    virtual QString unkeptSessionFolder() const = 0;
 };
 
 }  // namespace zarvok

@@ -18,6 +18,9 @@ class PaneStoragePair {
     ~PaneStoragePair();
 
     int number() const { return number_; }
+    // False when the data folder took no lock file: it cannot be written.
+    bool locked() const { return lock_ != nullptr; }
+    QString dataFolder() const { return dataFolder_; }
     // The folder of game pane 1 or 2 of this pair.
     QString paneFolder(int pane) const;
 

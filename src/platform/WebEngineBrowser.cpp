@@ -4,6 +4,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include "GamePageRules.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
 #include "WebPopupWindow.h"
@@ -22,6 +23,7 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent)
 void WebEngineBrowser::installFreshPage() {
     const QPointer<QWebEnginePage> old = page_;
     page_ = new QWebEnginePage(profile_, this);
+    applyGamePageRules(page_);
     if (old) page_->setZoomFactor(old->zoomFactor());
     setPage(page_);
     // Visible from the start, also while the view is not shown yet: the engine would start

@@ -1,19 +1,44 @@
 #include "WebEngineBrowserFactory.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 
+#include "CookieKeeper.h"
 #include "PaneBrowser.h"
 
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+QString storageFolder(const QString& paneFolder) {
+    return QDir(paneFolder).filePath(u"storage"_s);
+}
+
+// The first of the folders that cannot be made and written to; empty when all can.
+QString firstUnwritable(const QStringList& folders) {
+    for (const QString& folder : folders) {
+        if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable())
+            return QDir::toNativeSeparators(QDir::cleanPath(folder));
+    }
+    return {};
+}
+
+}  // namespace
+
 WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
     : storage_(dataFolder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                   : dataFolder) {}
+                   : dataFolder) {
+    // A data folder that takes no lock takes no storage either.
+    unkeptFolder_ = storage_.locked()
+                        ? firstUnwritable({storageFolder(storage_.paneFolder(1)),
+                                           storageFolder(storage_.paneFolder(2))})
+                        : QDir::toNativeSeparators(QDir::cleanPath(storage_.dataFolder()));
+}
 
 WebEngineBrowserFactory::~WebEngineBrowserFactory() = default;
 
@@ -24,9 +49,10 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
     if (!profiles_[i]) {
         const QDir folder(storage_.paneFolder(i + 1));
         auto profile = std::make_unique<QWebEngineProfile>(folder.dirName());
-        profile->setPersistentStoragePath(folder.filePath(u"storage"_s));
+        profile->setPersistentStoragePath(storageFolder(folder.path()));
         profile->setCachePath(folder.filePath(u"cache"_s));
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+        keepers_[i] = new CookieKeeper(profile.get());
         profiles_[i] = std::move(profile);
     }
     return profiles_[i].get();
@@ -40,8 +66,8 @@ Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
 
 void WebEngineBrowserFactory::clearHttpCache() {
     // The engine empties the cache in the background; pages that are loading carry on.
-    for (const auto& profile : profiles_)
-        if (profile) profile->clearHttpCache();
+    for (CookieKeeper* keeper : keepers_)
+        if (keeper) keeper->clearHttpCache();
 }
 
 }  // namespace zarvok

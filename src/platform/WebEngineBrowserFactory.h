@@ -10,9 +10,14 @@ class QWebEngineProfile;
 
 namespace zarvok {
 
+class CookieKeeper;
+
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
 // the first pair of pane storages no other running launcher holds. The factory must outlive
 // every browser it created.
+//
+// Where the storages cannot be written (a read-only home, a data folder that is a file) the
+// engine keeps the sessions in memory only; the factory tells which folder failed.
 class WebEngineBrowserFactory : public BrowserFactory {
   public:
     // Profiles keep their data below `dataFolder` (the user's data folder when empty).
@@ -21,12 +26,15 @@ class WebEngineBrowserFactory : public BrowserFactory {
 
     Browser* createBrowser(int pane, QWidget* parent) override;
     void clearHttpCache() override;
+    QString unkeptSessionFolder() const override { return unkeptFolder_; }
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
 
   private:
     PaneStoragePair storage_;  // first, so that it is released after the profiles
+    QString unkeptFolder_;
     mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
+    mutable CookieKeeper* keepers_[2] = {nullptr, nullptr};  // owned by their profiles
 };
 
 }  // namespace zarvok

@@ -4,6 +4,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include "GamePageRules.h"
+
 namespace zarvok {
 
 WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
@@ -12,7 +14,9 @@ WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
     // window, and it is destroyed with the opener.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    setPage(new QWebEnginePage(profile, this));
+    auto* popupPage = new QWebEnginePage(profile, this);
+    applyGamePageRules(popupPage);
+    setPage(popupPage);
     resize(800, 600);  // until the page asks for a size
     connect(page(), &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);

@@ -255,15 +255,18 @@ class TestApp : public QObject {
         QCOMPARE(text.contains(u"整个文件夹"_s), leftOut == u"images"_s);
     }
 
-    // Both faults at one start give one box that says both.
+    // Faults found together at one start give one box that says them all.
     void startProblemsShareOneMessage() {
         FakePlatform fake;
+        fake.browsers.unkeptFolder = u"/home/player/.local/share/Zarvok"_s;
         QTemporaryDir dir;
         Launcher launcher(fake.platform, launcherFolder(dir, u"images"_s, "[game]\nhost=a b\n"));
         launcher.reportStartProblems(nullptr);
         QCOMPARE(fake.messages.shown.size(), size_t(1));
         const QString text = fake.messages.shown[0].text;
         QVERIFY2(text.contains(u"\na b\n"_s) && text.contains(u"images"_s), qPrintable(text));
+        QVERIFY2(text.contains(u"无法写入数据文件夹 /home/player/.local/share/Zarvok"_s),
+                 qPrintable(text));
     }
 
     // Centred where the window fits; on a screen smaller than the window its title row (top

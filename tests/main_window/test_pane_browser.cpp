@@ -1,5 +1,6 @@
 // The game panes on the real web engine, against a play page served on loopback.
 #include <QHttpServer>
+#include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QPointer>
 #include <QPushButton>
@@ -88,6 +89,20 @@ QString settle(QWidget* browser, const QString& promise) {
     return value;
 }
 
+// Plays the player's click on the page, which runs `script` as the click's own action.
+void clickRunning(QWebEngineView* view, const QString& script) {
+    evaluate(view,
+             u"window.clicked = false; document.addEventListener('click', () => {"
+             "if (window.clicked) return; window.clicked = true; %1 }); 0"_s.arg(script));
+    // A click that arrives while the engine is still laying out the page may be lost; the
+    // click is given again until the page has seen one.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, view->rect().center());
+        if (QTest::qWaitFor([&] { return evaluate(view, u"window.clicked"_s).toBool(); }, 1000))
+            return;
+    }
+}
+
 // How many screen pixels one pixel of the page takes: the size the page is drawn at.
 double drawnScale(QWidget* view) {
     const double inner = evaluate(view, u"window.innerWidth"_s).toDouble();
@@ -99,8 +114,9 @@ class GameHost {
   public:
     explicit GameHost(QByteArray page, QByteArray type = "text/html")
         : page_(std::move(page)), type_(std::move(type)) {
-        server_.route("/play/play.html", [this] {
+        server_.route("/play/play.html", [this](const QHttpServerRequest& request) {
             ++requests;
+            cookies = request.value("Cookie");
             return QHttpServerResponse(type_, page_);
         });
         // A picture of the game that the browser may keep in its cache for an hour.
@@ -117,6 +133,7 @@ class GameHost {
     }
     QString host() const { return u"127.0.0.1:%1"_s.arg(port_); }
     int requests = 0;
+    QByteArray cookies;  // sent with the last request of the play page
 
   private:
     QByteArray page_, type_;
@@ -190,6 +207,10 @@ class TestPaneBrowser : public QObject {
     void cacheCleanerEmptiesTheCacheAndKeepsTheLogin();
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
+    void popUpsOpenOnlyFromThePlayersClick();
+    void permissionRequestsAreRefusedAtOnce_data();
+    void permissionRequestsAreRefusedAtOnce();
+    void unwritableDataFolderIsSaidOnceAtStart();
     void noPageOutlivesItsProfileAtTheEnd();
     void crashedPageComesBackByItself();
     void stuckPageIsRecovered_data();
@@ -418,6 +439,8 @@ void TestPaneBrowser::panesKeepSeparateCookies() {
     QCOMPARE(evaluate(f.view(2), u"document.cookie"_s).toString(), QString());
 }
 
+// A login kept in a session cookie (no expiry date) as well as one kept for an hour: both
+// stay through the cache cleaner, and the refreshed game sends them to its host.
 void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
     GameHost game(kPlayPage);
     Fixture f(game.host());
@@ -426,9 +449,12 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
     const QString cached = QStringLiteral(
         "fetch('/play/picture.js', {cache: 'only-if-cached', mode: 'same-origin'})"
         ".then(r => r.status)");
+    const QString cookies = u"login=kept; session=kept"_s;
     for (int pane : {1, 2}) {
         evaluate(f.view(pane), QStringLiteral("document.cookie = 'login=kept; max-age=3600';"
+                                              "document.cookie = 'session=kept';"
                                               "localStorage.setItem('save', 'kept'); 0"));
+        QCOMPARE(evaluate(f.view(pane), u"document.cookie"_s).toString(), cookies);
         QCOMPARE(settle(f.view(pane), QStringLiteral("fetch('/play/picture.js')"
                                                      ".then(r => r.text())")),
                  u"var picture = 1;"_s);
@@ -440,11 +466,19 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
     QVERIFY(f.fake.processes.started.empty());
     for (int pane : {1, 2}) {
         QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), u"rejected"_s, 20000);
-        // The engine reopens the session's cookie store after the cache is emptied; the
-        // cookie comes back from it.
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(pane), u"document.cookie"_s).toString(),
-                                  u"login=kept"_s, 20000);
+        // The engine starts the session's network part anew after the cache is emptied.
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(pane), u"document.cookie"_s).toString(), cookies,
+                                  20000);
         QCOMPARE(evaluate(f.view(pane), u"localStorage.getItem('save')"_s).toString(), u"kept"_s);
+    }
+    for (int pane : {1, 2}) {
+        f.open(pane);
+        const int before = game.requests;
+        f.form->findChild<QPushButton*>(pane == 1 ? u"Command4"_s : u"Command2"_s)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(game.requests, before + 1, 20000);
+        QCOMPARE(game.cookies, cookies.toUtf8());
+        QTRY_VERIFY_WITH_TIMEOUT(f.loaded(pane), 20000);
+        QCOMPARE(evaluate(f.view(pane), u"document.cookie"_s).toString(), cookies);
     }
 }
 
@@ -488,10 +522,11 @@ void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession() {
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     f.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
     evaluate(f.view(1), QStringLiteral("document.cookie = 'account=first; max-age=3600';"
                                        "window.game = 'running'; 0"));
     const QList<QWidget*> before = QApplication::topLevelWidgets();
-    evaluate(f.view(1), opener);
+    clickRunning(f.view(1), opener);
     QPointer<QWebEngineView> popup = newPopUp(before);
     QVERIFY(popup);
 
@@ -526,6 +561,92 @@ void TestPaneBrowser::newWindowsOpenAsPopUpsInThePaneSession() {
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 20000);
 }
 
+// A window opens only when the player asks for it: a page's timer opens none, also in a pane
+// that was never opened, while the same call from a click opens its pop-up.
+void TestPaneBrowser::popUpsOpenOnlyFromThePlayersClick() {
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    for (int pane : {1, 2}) {
+        evaluate(f.view(pane),
+                 u"window.opened = 'not yet'; setTimeout(() => {"
+                 "window.opened = String(window.open('/play/shop.html', '_blank')); }, 200); 0"_s);
+    }
+    for (int pane : {1, 2})
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(pane), u"window.opened"_s).toString(), u"null"_s,
+                                  20000);
+    QTest::qWait(1000);  // a window the engine opened would be there by now
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(before.contains(w) || !qobject_cast<QWebEngineView*>(w),
+                 qPrintable(w->windowTitle()));
+
+    f.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    clickRunning(f.view(1), u"window.open('/play/shop.html', '_blank');"_s);
+    QPointer<QWebEngineView> popup = newPopUp(before);
+    QVERIFY(popup);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), u"shop"_s, 20000);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(game.requests, 2);
+}
+
+// A page that asks for a permission gets a refusal at once: the launcher has no place to ask
+// the player, and a game that waits for the answer must go on.
+void TestPaneBrowser::permissionRequestsAreRefusedAtOnce_data() {
+    QTest::addColumn<QString>("request");  // a promise of the page's answer
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("notifications") << u"Notification.requestPermission()"_s << u"denied"_s;
+    QTest::newRow("location") << QStringLiteral(
+                                     "new Promise(r => navigator.geolocation.getCurrentPosition("
+                                     "() => r('position'), e => r('error ' + e.code)))")
+                              << u"error 1"_s;  // PERMISSION_DENIED
+}
+
+void TestPaneBrowser::permissionRequestsAreRefusedAtOnce() {
+    QFETCH(QString, request);
+    QFETCH(QString, refusal);
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    // Measured by the page itself, from its request to the answer.
+    const QString answer =
+        settle(f.view(1),
+               u"(() => { const asked = performance.now(); return %1.then(v => v + "
+               "' after ' + Math.round(performance.now() - asked)); })()"_s.arg(request));
+    const QStringList parts = answer.split(u" after "_s);
+    QVERIFY2(parts.size() == 2, qPrintable(answer));
+    QCOMPARE(parts[0], refusal);
+    QVERIFY2(parts[1].toInt() < 1000, qPrintable(answer));
+    QVERIFY(f.fake.messages.shown.empty());
+}
+
+// With the data folder not writable (a file stands where it would be) the sessions are kept
+// in memory only: the start says so once, naming the folder, and the games run as they do.
+void TestPaneBrowser::unwritableDataFolderIsSaidOnceAtStart() {
+    GameHost game(kPlayPage);
+    QTemporaryDir home;
+    QFile file(home.filePath(u"data"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString dataFolder = home.filePath(u"data/Zarvok"_s);
+    Fixture f(game.host(), dataFolder);
+    f.fake.processes.batchFiles = false;     // a host without a command interpreter
+    f.launcher.reportStartProblems(f.form);  // as the start does
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    evaluate(f.view(1), u"document.cookie = 'login=kept; max-age=3600'"_s);
+    QCOMPARE(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s);
+    f.form->Command8->click();  // 清理IE缓存: the login in memory stays too
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s,
+                              20000);
+
+    const QStringList texts = f.fake.messages.texts();
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts[0].contains(QDir::toNativeSeparators(dataFolder)), qPrintable(texts[0]));
+    QCOMPARE(texts[1], u"IE缓存清理完毕"_s);
+}
+
 namespace {
 QStringList engineWarnings;
 void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
@@ -541,14 +662,18 @@ void TestPaneBrowser::noPageOutlivesItsProfileAtTheEnd() {
         Fixture f(game.host());
         QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
         // A pop-up of each pane, and one that a pop-up opens.
-        QWidget* opener = nullptr;
+        QWebEngineView* opener = nullptr;
         for (int pane : {1, 2}) {
+            f.open(pane);
+            QVERIFY(QTest::qWaitForWindowExposed(f.form));
             const QList<QWidget*> before = QApplication::topLevelWidgets();
-            evaluate(f.view(pane), u"window.open('/play/shop.html', '_blank'); 0"_s);
+            clickRunning(f.view(pane), u"window.open('/play/shop.html', '_blank');"_s);
             QVERIFY((opener = newPopUp(before)));
         }
+        QVERIFY(QTest::qWaitForWindowExposed(opener));
+        QTRY_COMPARE_WITH_TIMEOUT(opener->windowTitle(), u"shop"_s, 20000);
         const QList<QWidget*> before = QApplication::topLevelWidgets();
-        evaluate(opener, u"window.open('/play/shop.html', '_blank'); 0"_s);
+        clickRunning(opener, u"window.open('/play/shop.html', '_blank');"_s);
         QWebEngineView* nested = newPopUp(before);
         QVERIFY(nested);
         QCOMPARE(nested->page()->profile(), f.browsers.profile(2));

@@ -2,6 +2,7 @@
 // pane storages, and a pair comes free again when its launcher ends or dies.
 #include <QDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
 #include <QtTest>
@@ -99,6 +100,51 @@ class TestPaneStorage : public QObject {
         QCOMPARE(next.number(), 1);
         const PaneStoragePair another(data.path());
         QCOMPARE(another.number(), 3);
+    }
+
+    // Where the sessions cannot be written, the folder that failed is named; the launcher
+    // then browses with sessions kept in memory only.
+    void foldersThatKeepNoSessionAreNamed_data() {
+        QTest::addColumn<QString>("file");        // a file put in the way
+        QTest::addColumn<QString>("dataFolder");  // empty: the user's, with XDG_DATA_HOME=xdg
+        QTest::addColumn<QString>("unkept");      // empty: the sessions are kept
+        QTest::newRow("writable") << ""
+                                  << "data"
+                                  << "";
+        QTest::newRow("data folder is a file") << "data"
+                                               << "data"
+                                               << "data";
+        QTest::newRow("data folder below a file") << "home"
+                                                  << "home/data"
+                                                  << "home/data";
+        QTest::newRow("XDG_DATA_HOME is a file") << "xdg"
+                                                 << ""
+                                                 << "";
+        QTest::newRow("a pane's storage is a file") << "data/pane2/storage"
+                                                    << "data"
+                                                    << "data/pane2/storage";
+    }
+    void foldersThatKeepNoSessionAreNamed() {
+        QFETCH(QString, file);
+        QFETCH(QString, dataFolder);
+        QFETCH(QString, unkept);
+        QTemporaryDir dir;
+        if (!file.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(dir.filePath(file)).path()));
+            QFile made(dir.filePath(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
+        const QByteArray xdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dir.filePath(u"xdg"_s).toLocal8Bit());
+        const QString userFolder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        const WebEngineBrowserFactory browsers(dataFolder.isEmpty() ? QString()
+                                                                    : dir.filePath(dataFolder));
+        qputenv("XDG_DATA_HOME", xdg);
+        const QString expected = file == u"xdg"_s   ? userFolder
+                                 : unkept.isEmpty() ? QString()
+                                                    : dir.filePath(unkept);
+        QCOMPARE(browsers.unkeptSessionFolder(), QDir::toNativeSeparators(expected));
     }
 };
 

@@ -48,9 +48,11 @@ class FakeBrowserFactory : public BrowserFactory {
   public:
     Browser* createBrowser(int pane, QWidget* parent) override;
     void clearHttpCache() override { ++cacheClears; }
+    QString unkeptSessionFolder() const override { return unkeptFolder; }
     FakeBrowser* browser(int pane) const { return browsers[pane == 2 ? 1 : 0]; }
     FakeBrowser* browsers[2] = {nullptr, nullptr};
     int cacheClears = 0;
+    QString unkeptFolder;  // a folder name plays sessions that cannot be kept
 };
 
 struct ShownMessage {
