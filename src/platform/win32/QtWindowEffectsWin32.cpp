@@ -7,7 +7,6 @@
 // way.
 #include <QGuiApplication>
 #include <QWidget>
-#include <QWindow>
 #include <functional>
 
 #include "platform/QtWindowEffects.h"
@@ -23,12 +22,10 @@ bool onWindowsPlatform() {
     return QGuiApplication::platformName() == u"windows"_s;
 }
 
+// The window's handle, or none while Qt has not created its native window. (winId() would
+// create it.)
 HWND handleOf(QWidget* window) {
-    return reinterpret_cast<HWND>(window->winId());
-}
-
-bool hasNativeWindow(QWidget* window) {
-    return window->testAttribute(Qt::WA_WState_Created) && window->windowHandle();
+    return reinterpret_cast<HWND>(window->internalWinId());
 }
 
 // Runs `call` on the window's handle as soon as it has one: now, or when Qt creates it.
@@ -41,11 +38,12 @@ class OnNativeWindow : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::WinIdChange &&
-            hasNativeWindow(window_)) {
-            window_->removeEventFilter(this);
-            call_(handleOf(window_));
-            deleteLater();
+        if (watched == window_ && event->type() == QEvent::WinIdChange) {
+            if (HWND handle = handleOf(window_)) {
+                window_->removeEventFilter(this);
+                call_(handle);
+                deleteLater();
+            }
         }
         return false;
     }
@@ -56,8 +54,8 @@ class OnNativeWindow : public QObject {
 };
 
 void whenNative(QWidget* window, std::function<void(HWND)> call) {
-    if (hasNativeWindow(window)) {
-        call(handleOf(window));
+    if (HWND handle = handleOf(window)) {
+        call(handle);
     } else {
         new OnNativeWindow(window, std::move(call));
     }
@@ -67,32 +65,34 @@ void whenNative(QWidget* window, std::function<void(HWND)> call) {
 
 bool QtWindowEffects::hostDropShadow(QWidget* window) {
     if (!onWindowsPlatform()) return false;
-    // The class style is read when a window is shown: set before the first show.
+    // On the class as soon as the window exists, so the window's first show has it.
     whenNative(window, [](HWND handle) { win32::addDropShadow(handle); });
     return true;
 }
 
 bool QtWindowEffects::hostRoundRegion(QWidget* window, int width, int height, int cornerWidth,
                                       int cornerHeight) {
-    if (!onWindowsPlatform() || !hasNativeWindow(window)) return false;
-    // The sizes come in the window's own pixels; the region is in the screen's.
+    HWND handle = onWindowsPlatform() ? handleOf(window) : nullptr;
+    if (!handle) return false;
+    // The sizes come in the window's logical pixels; the region is in the screen's.
     const qreal ratio = window->devicePixelRatioF();
     const auto device = [ratio](int value) { return qRound(value * ratio); };
-    win32::setRoundRegion(handleOf(window), device(width), device(height), device(cornerWidth),
+    win32::setRoundRegion(handle, device(width), device(height), device(cornerWidth),
                           device(cornerHeight));
     return true;
 }
 
 bool QtWindowEffects::hostOnTop(QWidget* window, bool onTop) {
-    if (!onWindowsPlatform() || !hasNativeWindow(window)) return false;
-    win32::setOnTop(handleOf(window), onTop);
+    HWND handle = onWindowsPlatform() ? handleOf(window) : nullptr;
+    if (!handle) return false;
+    win32::setOnTop(handle, onTop);
     return true;
 }
 
 bool QtWindowEffects::hostSystemMove(QWidget* window) {
-    // Qt's own system move needs a system menu, which frameless windows lack.
-    if (!onWindowsPlatform() || !hasNativeWindow(window)) return false;
-    win32::startSystemMove(handleOf(window));
+    HWND handle = onWindowsPlatform() ? handleOf(window) : nullptr;
+    if (!handle) return false;
+    win32::startSystemMove(handle);
     return true;
 }
 
