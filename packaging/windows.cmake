@@ -21,8 +21,9 @@ endif()
 add_custom_target(zarvok_deploy ALL
     COMMAND "${ZARVOK_WINDEPLOYQT}" $<IF:$<CONFIG:Debug>,--debug,--release>
             --no-compiler-runtime --dir "${ZARVOK_LAUNCHER_DIR}" ${_programs}
-    COMMAND "${CMAKE_COMMAND}" -E copy_if_different $<TARGET_RUNTIME_DLLS:zarvok-launcher>
-            "${ZARVOK_LAUNCHER_DIR}"
+    COMMAND "${CMAKE_COMMAND}" -E
+            $<IF:$<BOOL:$<TARGET_RUNTIME_DLLS:zarvok-launcher>>,copy_if_different,true>
+            $<TARGET_RUNTIME_DLLS:zarvok-launcher> "${ZARVOK_LAUNCHER_DIR}"
     COMMENT "Putting Qt and the other libraries into the launcher folder"
     COMMAND_EXPAND_LISTS
     VERBATIM)
