@@ -73,6 +73,7 @@ void QtWindowEffects::setLayeredAlpha(QWidget* window, int alpha) {
 }
 
 void QtWindowEffects::addDropShadow(QWidget* window) {
+    if (hostDropShadow(window)) return;
     // Without a window-manager call for it the compositor decides; a frameless window only
     // keeps asking for one. (Changing flags re-creates a shown window, so only when needed.)
     if (window->windowFlags() & Qt::NoDropShadowWindowHint)
@@ -81,6 +82,7 @@ void QtWindowEffects::addDropShadow(QWidget* window) {
 
 void QtWindowEffects::setRoundRegion(QWidget* window, int width, int height, int cornerWidth,
                                      int cornerHeight) {
+    if (hostRoundRegion(window, width, height, cornerWidth, cornerHeight)) return;
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, width, height), cornerWidth / 2.0, cornerHeight / 2.0);
     window->setMask(QRegion(path.toFillPolygon().toPolygon()));
@@ -88,16 +90,20 @@ void QtWindowEffects::setRoundRegion(QWidget* window, int width, int height, int
 
 void QtWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
     if (compositorDecides()) return;
+    // The window's flags keep the band for the toolkit and for isAlwaysOnTop; a created
+    // window changes its flags in place, one not created yet takes them at creation.
     if (QWindow* handle = window->windowHandle()) {
         handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
     } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }
+    hostOnTop(window, onTop);
 }
 
 void QtWindowEffects::startSystemMove(QWidget* window) {
     const Qt::MouseButtons held = QGuiApplication::mouseButtons();
     if (held == Qt::NoButton || held.testFlag(Qt::LeftButton)) {
+        if (hostSystemMove(window)) return;
         if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
         return;
     }

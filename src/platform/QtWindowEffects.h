@@ -13,6 +13,15 @@ class QtWindowEffects : public WindowEffects {
                         int cornerHeight) override;
     void setAlwaysOnTop(QWidget* window, bool onTop) override;
     void startSystemMove(QWidget* window) override;
+
+  private:
+    // The host's part (win32/ or portable/): the window manager's own call where the host has
+    // one and the window lives on that window system; false leaves the window to Qt's way.
+    static bool hostDropShadow(QWidget* window);
+    static bool hostRoundRegion(QWidget* window, int width, int height, int cornerWidth,
+                                int cornerHeight);
+    static bool hostOnTop(QWidget* window, bool onTop);
+    static bool hostSystemMove(QWidget* window);
 };
 
 }  // namespace zarvok

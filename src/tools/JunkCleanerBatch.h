@@ -11,8 +11,8 @@ namespace zarvok {
 // are left for the command interpreter to expand.
 std::span<const char* const> junkCleanerLines();
 
-// The whole content of xtql.bat as written: every line in GBK (the code page of the target
-// systems), each ended by CR LF.
+// The whole content of xtql.bat as written, each line ended by CR LF: on Windows in the
+// system's ANSI code page, elsewhere in GBK (the ANSI code page of the target systems).
 QByteArray junkCleanerBatch();
 
 // GBK bytes of the text, or nothing when a character has no GBK form. Uses the toolkit's

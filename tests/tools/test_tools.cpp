@@ -26,10 +26,10 @@ const QString kIECacheBatch = u"IE缓存清理.bat"_s;
 const QString kJunkCleanerNotHere =
     u"清理系统垃圾只清理Windows的系统文件夹，这里没有可清理的内容。"_s;
 
-// xtql.bat as the target systems read it: the twenty lines in GBK, each ended by CR LF.
-// Written out byte for byte so that no conversion of the launcher's takes part.
-QByteArray expectedJunkBatch() {
-    const char* const lines[] = {
+// The lines of xtql.bat as the target systems read them, in GBK. Written out byte for byte
+// so that no conversion of the launcher's takes part.
+QList<QByteArray> gbkJunkLines() {
+    return {
         "@echo off",
         // echo 正在帮您清除系统垃圾文件，请稍等......
         "echo \xD5\xFD\xD4\xDA\xB0\xEF\xC4\xFA\xC7\xE5\xB3\xFD\xCF\xB5\xCD\xB3\xC0\xAC\xBB\xF8"
@@ -55,9 +55,25 @@ QByteArray expectedJunkBatch() {
         "pause>nul",
         "del xtql.bat",
     };
+}
+
+QByteArray batchOf(const QList<QByteArray>& lines) {
     QByteArray bytes;
-    for (const char* line : lines) bytes += QByteArray(line) + "\r\n";
+    for (const QByteArray& line : lines) bytes += line + "\r\n";
     return bytes;
+}
+
+// xtql.bat as written here, each line ended by CR LF.
+QByteArray expectedJunkBatch() {
+    QList<QByteArray> lines = gbkJunkLines();
+#ifdef Q_OS_WIN
+    // Windows writes it in the system's ANSI code page, Qt's System encoding there; on the
+    // target systems that is GBK, and these are the bytes of gbkJunkLines.
+    QStringEncoder systemCodePage(QStringConverter::System);
+    lines[1] = systemCodePage.encode(u"echo 正在帮您清除系统垃圾文件，请稍等......"_s);
+    lines[17] = systemCodePage.encode(u"echo 系统清理完成 按任意键退出程序。"_s);
+#endif
+    return batchOf(lines);
 }
 
 QByteArray readAll(const QString& path) {
@@ -124,7 +140,7 @@ class TestTools : public QObject {
             QVERIFY2(bytes, line);
             viaTable += *bytes + "\r\n";
         }
-        QCOMPARE(viaTable, expectedJunkBatch());
+        QCOMPARE(viaTable, batchOf(gbkJunkLines()));
         QVERIFY(!toGbkByTable(u"截图"_s));
     }
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace zarvok {
+
+// The text in the system's ANSI code page, in which Windows programs read batch files and
+// ANSI strings; a character the code page lacks becomes "?". Nothing on hosts without one:
+// files for Windows are then written for the target systems' code page.
+std::optional<QByteArray> toSystemAnsiCodePage(const QString& text);
+
+}  // namespace zarvok

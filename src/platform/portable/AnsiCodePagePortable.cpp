@@ -1,0 +1,10 @@
+// Hosts without Win32 have no system ANSI code page.
+#include "platform/AnsiCodePage.h"
+
+namespace zarvok {
+
+std::optional<QByteArray> toSystemAnsiCodePage(const QString&) {
+    return std::nullopt;
+}
+
+}  // namespace zarvok
