@@ -37,6 +37,14 @@ for d in 20 40 60 80 100; do xdotool mousemove $((wx + 150 - d)) $((wy + 8 - d /
 xdotool mouseup 1; sleep 0.5
 locate_main
 echo "e2e: dragged back by the title label to $wx,$wy"
+# A drag from the tab strip's band under the tool row leaves the window where it is.
+start_x=$wx; start_y=$wy
+xdotool mousemove $((wx + 240)) $((wy + 44)) mousedown 1
+for d in 20 40 60; do xdotool mousemove $((wx + 240 + d)) $((wy + 44 + d)); sleep 0.1; done
+xdotool mouseup 1; sleep 0.5
+locate_main
+[ "$wx,$wy" = "$start_x,$start_y" ] || { echo "e2e: a drag on the tab strip moved the window" >&2; exit 1; }
+echo "e2e: a drag on the tab strip left the window at $wx,$wy"
 
 # The close button's looks: hover, pressed; over the bare background it is normal again.
 xdotool mousemove $((wx + 500)) $((wy + 10)); sleep 0.2
@@ -113,6 +121,31 @@ if open_panel; then
   stacked_above "$win" "$other" || { echo "e2e: 窗体前置 did not keep the main window above" >&2; exit 1; }
   echo "e2e: after 确定 with 窗体前置 the main window stays above a raised window"
   kill "$other_pid"
+  # 窗体前置 cleared and the panel closed with 取消: the window stays on top, and the about
+  # box and the feedback dialog, which the box now lets through, open above it.
+  toggle_on_top_and_cancel() {
+    open_panel
+    locate_window '设置面板'
+    sleep 0.3
+    xdotool mousemove $((dx + 89)) $((dy + 84)) click 1; sleep 0.3
+    xdotool mousemove $((dx + 223)) $((dy + 88)) click 1; sleep 0.2
+    xdotool mousemove $((dx + 428)) $((dy + 396)) click 1
+    wait_window_gone '设置面板'
+  }
+  toggle_on_top_and_cancel
+  for dialog in 关于:928 意见反馈:864; do
+    name=${dialog%%:*}
+    xdotool mousemove $((wx + ${dialog##*:})) $((wy + 8)) click 1
+    locate_window "$name"
+    sleep 0.5
+    shot "69-$name-over-topmost-main"
+    stacked_above "$did" "$win" ||
+      { echo "e2e: $name opened beneath the main window kept on top" >&2; exit 1; }
+    xdotool mousemove $((dx + 375)) $((dy + 12)) click 1
+    wait_window_gone "$name"
+  done
+  echo "e2e: with 窗体前置 cleared but not applied, 关于 and 意见反馈 open above the main window"
+  toggle_on_top_and_cancel  # ticked again, as 确定 left it
   open_panel
   shot 70-settings-over-topmost-main
   set_on_top 0

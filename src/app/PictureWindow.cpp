@@ -1,5 +1,6 @@
 #include "PictureWindow.h"
 
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -47,13 +48,17 @@ void PictureWindow::paintEvent(QPaintEvent*) {
     drawPicture(painter, QPoint(0, 0), picture());
 }
 
-// Only presses that no control took arrive here.
+// Only presses that no control took arrive here. Of those, the ones on the bare surface and
+// on a plain label (a title, a text) move the window; what other controls let through (a
+// button's right press, the empty parts of a tab control, a disabled slider) does nothing.
 void PictureWindow::mousePressEvent(QMouseEvent* event) {
     if (!movesOnPress_) {
         Form::mousePressEvent(event);
         return;
     }
     event->accept();
+    QWidget* at = childAt(event->position().toPoint());
+    if (at && !qobject_cast<QLabel*>(at)) return;
     MoveWindow();
 }
 

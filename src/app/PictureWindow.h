@@ -8,8 +8,8 @@
 namespace zarvok {
 
 // A frameless window whose whole look is one picture, drawn at natural size from the top-left
-// corner. A press of any mouse button that reaches the window itself (its bare surface, or a
-// control that lets presses through) lets the window manager move it.
+// corner. A press of any mouse button on its bare surface, or on a plain label that lets
+// presses through, lets the window manager move it.
 class PictureWindow : public Form {
     Q_OBJECT
   public:

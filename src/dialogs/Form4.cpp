@@ -145,10 +145,13 @@ bool Form4::IsCurrent() {
 }
 
 // The notice replaces the dialog: creating it unloads this dialog; when it already exists
-// (hidden), the dialog is unloaded here. Nothing of this window is used afterwards.
+// (hidden), the dialog is unloaded here. Only its band is read afterwards.
 void Form4::ShowNotice() {
     const bool existed = forms().exists<Form5>();
     Form5& notice = forms().get<Form5>();
+    // Over a main window kept on top, as this dialog was (an unloaded window is destroyed
+    // later, so its band still reads).
+    notice.followBandOf(*this);
     if (existed) forms().unload<Form4>();
     notice.showModeless();
 }

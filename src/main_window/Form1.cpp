@@ -266,15 +266,16 @@ void Form1::Image6_Click() {
     panes_[1]->clickCatcherClicked();
 }
 
-// The zoom follows the pointer: live while a button drags the slider, and on release.
-void Form1::Slider1_MouseMove(Qt::MouseButtons button) {
-    if (button != Qt::NoButton) ZoomPane1();
+// Every pointer move over the slider and every release apply its value again: live while a
+// button drags it, and after 刷新 (the page back at normal size) at the next touch.
+void Form1::Slider1_MouseMove() {
+    ZoomPane1();
 }
 void Form1::Slider1_MouseUp() {
     ZoomPane1();
 }
-void Form1::Slider2_MouseMove(Qt::MouseButtons button) {
-    if (button != Qt::NoButton) ZoomPane2();
+void Form1::Slider2_MouseMove() {
+    ZoomPane2();
 }
 void Form1::Slider2_MouseUp() {
     ZoomPane2();

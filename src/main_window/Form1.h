@@ -92,9 +92,9 @@ class Form1 : public PictureWindow {
     void Picture2_MouseMove();
     void Image5_Click();
     void Image6_Click();
-    void Slider1_MouseMove(Qt::MouseButtons button);
+    void Slider1_MouseMove();
     void Slider1_MouseUp();
-    void Slider2_MouseMove(Qt::MouseButtons button);
+    void Slider2_MouseMove();
     void Slider2_MouseUp();
     void Command8_Click();
     void Command9_Click();
@@ -122,6 +122,7 @@ class Form1 : public PictureWindow {
     void aicAlphaImage8_Click();
     bool OnTopIsTicked();
     void WarnOnTop();
+    void KeepAbove(PictureWindow& window);
 
     short FadeLevel = 5;
     short FadeStep = 5;

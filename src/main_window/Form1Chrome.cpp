@@ -66,33 +66,45 @@ void Form1::WarnOnTop() {
                              u"请先关闭前置，否则由于主界面前置，无法看见此窗口！"_s);
 }
 
+// The guard reads the box, not the window's band: after OK with Check1 ticked and the box
+// cleared since, the dialogs open while the window is still kept on top.
 void Form1::aicAlphaImage6_Click() {
-    if (OnTopIsTicked())
+    if (OnTopIsTicked()) {
         WarnOnTop();
-    else
-        forms().get<Form3>().showModal();
+        return;
+    }
+    Form3& about = forms().get<Form3>();
+    KeepAbove(about);
+    about.showModal();
 }
 
 void Form1::aicAlphaImage7_Click() {
-    if (OnTopIsTicked())
+    if (OnTopIsTicked()) {
         WarnOnTop();
-    else
-        forms().get<Form4>().showModal();
+        return;
+    }
+    Form4& feedback = forms().get<Form4>();
+    KeepAbove(feedback);
+    feedback.showModal();
 }
 
-// The panel belongs to the main window, so that it shows above it also while the main window
-// is kept on top.
 void Form1::aicAlphaImage8_Click() {
     Form6& panel = forms().get<Form6>();
-    panel.followBandOf(*this);
-    if (!panel.isVisible()) {
-        panel.setWindowModality(Qt::ApplicationModal);
-        panel.winId();  // gives the panel its window
-        panel.windowHandle()->setTransientParent(windowHandle());
-    }
+    if (!panel.isVisible()) panel.setWindowModality(Qt::ApplicationModal);
+    KeepAbove(panel);
     panel.show();
     panel.raise();
     panel.activateWindow();
+}
+
+// A modal window opened from the main window joins its band and belongs to it, so that it
+// shows above it also while the main window is kept on top; beneath it, it would block the
+// launcher unseen.
+void Form1::KeepAbove(PictureWindow& window) {
+    window.followBandOf(*this);
+    if (window.isVisible() || !windowHandle()) return;
+    window.winId();  // gives the window its native window
+    window.windowHandle()->setTransientParent(windowHandle());
 }
 
 }  // namespace zarvok

@@ -80,7 +80,9 @@ void GamePane::zoom() {
         // The message box takes the pointer; a drag still under way would never see its
         // release and would then follow plain pointer moves.
         self->c_.slider->endDrag();
-        self->warn(self->paneText("玩家%1未开启或网络出现问题，无法进行缩放！"));
+        // Answers to a burst of moves arrive together; the user answers one box for them.
+        const QString text = self->paneText("玩家%1未开启或网络出现问题，无法进行缩放！");
+        if (!self->messages_.isShowing(text)) self->warn(text);
     });
 }
 

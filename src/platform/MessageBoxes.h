@@ -13,6 +13,8 @@ class MessageBoxes {
   public:
     virtual ~MessageBoxes() = default;
     virtual void show(QWidget* owner, MessageIcon icon, const QString& text) = 0;
+    // Whether a box with this text is still open (the user has not answered it yet).
+    virtual bool isShowing(const QString& text) const = 0;
 };
 
 }  // namespace zarvok

@@ -1,5 +1,6 @@
 #include "QtMessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QWindow>
 
@@ -35,6 +36,15 @@ void QtMessageBoxes::show(QWidget* owner, MessageIcon icon, const QString& text)
         parent->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();
+}
+
+bool QtMessageBoxes::isShowing(const QString& text) const {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* box = qobject_cast<QMessageBox*>(window);
+        if (box && box->objectName() == u"MessageBox" && box->isVisible() && box->text() == text)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace zarvok

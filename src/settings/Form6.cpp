@@ -5,7 +5,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -28,9 +27,9 @@ void ShowLook(ImageControl* control, const ImageControl* store) {
 }
 }  // namespace
 
+// No icon of its own: the panel shows the launcher's, in every size, as every other window.
 Form6::Form6(FormContext& context) : PictureWindow(context) {
     setWindowTitle(QString::fromUtf8(kForm6Caption));
-    setWindowIcon(QIcon(context.launcherFile(QString::fromLatin1(kForm6Icon))));
     setFixedSize(kForm6ClientSize);
     // Always shown modally: while it is open the main window takes no input.
     setWindowModality(Qt::ApplicationModal);

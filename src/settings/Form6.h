@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QColor>
+#include <optional>
+
 #include "app/PictureWindow.h"
 
 class QCheckBox;
@@ -88,6 +91,8 @@ class Form6 : public PictureWindow {
     void ApplyAccelerators(Form1& main);
 
     bool minimised_ = false;  // minimised by its glyph since it was last shown from hidden
+    // The title colour of the last background picture that could be read.
+    std::optional<QColor> titleColour_;
 };
 
 }  // namespace zarvok

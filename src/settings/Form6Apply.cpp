@@ -93,13 +93,19 @@ void Form6::ApplyBackground(Form1& main) {
         if (picture.isNull()) {
             platform().messages.show(&main, MessageIcon::Warning,
                                      u"无法读取背景图片：%1"_s.arg(file));
-            return;
+        } else {
+            main.setPicture(picture);
+            setPicture(picture);
+            titleColour_ = row.titleColour;
         }
-        main.setPicture(picture);
-        setPicture(picture);
-        setTextColour(main.Label1, row.titleColour);
-        setTextColour(Label1, row.titleColour);
-        return;
+        break;
+    }
+    // The skin step has just re-polished every window, which gives the labels back the
+    // palette they had before the last apply coloured them: the colour is set again also when
+    // the picture could not be read.
+    if (titleColour_) {
+        setTextColour(main.Label1, *titleColour_);
+        setTextColour(Label1, *titleColour_);
     }
 }
 

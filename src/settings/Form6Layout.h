@@ -16,6 +16,5 @@ inline constexpr QSize kForm6ClientSize{598, 420};
 inline constexpr const char* kForm6Caption = "设置面板";
 // The main window's first background, drawn from the top-left corner.
 inline constexpr const char* kForm6Background = "images/form1_background.jpg";
-inline constexpr const char* kForm6Icon = "images/icon.png";
 
 }  // namespace zarvok

@@ -85,6 +85,8 @@ void TestDialogFrame::eachDialogAsDesigned() {
     QFETCH(QSize, size);
     QFETCH(Places, places);
     TestLauncher t;
+    QWidget first;
+    startWithTheLaunchersIcon(t, first);
 
     DialogFrame& dialog = open(t.forms(), form);
     dialog.showModal();
@@ -96,7 +98,7 @@ void TestDialogFrame::eachDialogAsDesigned() {
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(dialog.windowType(), Qt::Tool);  // no task-bar button
     QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
-    QVERIFY(!dialog.windowIcon().isNull());
+    QTRY_VERIFY(showsTheLaunchersIcon(dialog));
     QVERIFY2(distanceFromScreenCentre(dialog) <= 1, qPrintable(form));
     for (auto it = places.cbegin(); it != places.cend(); ++it) {
         QWidget* control = dialog.findChild<QWidget*>(it.key());

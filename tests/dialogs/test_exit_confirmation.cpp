@@ -48,6 +48,8 @@ void TestExitConfirmation::cleanup() {
 void TestExitConfirmation::asDesigned() {
     StyleSheetSkinEngine().SkinH_AttachEx(QStringLiteral(ZARVOK_LAUNCHER_DIR "/skin.she"), {});
     TestLauncher t;
+    QWidget first;
+    startWithTheLaunchersIcon(t, first);
     Form2& dialog = shownConfirmation(t);
     QCOMPARE(dialog.objectName(), u"Form2"_s);
     QCOMPARE(dialog.windowTitle(), u"系统提示"_s);
@@ -55,7 +57,7 @@ void TestExitConfirmation::asDesigned() {
     QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(dialog.windowType(), Qt::Tool);
     QCOMPARE(dialog.windowModality(), Qt::NonModal);
-    QVERIFY(!dialog.windowIcon().isNull());
+    QTRY_VERIFY(showsTheLaunchersIcon(dialog));
     QVERIFY(distanceFromScreenCentre(dialog) <= 1);
     QCOMPARE(dialog.picture().size(), QSize(391, 179));
 

@@ -137,6 +137,7 @@ class TestFloating : public QObject {
     void menuItemsAct();
     void backToMainAsDoubleClick_data();
     void backToMainAsDoubleClick();
+    void hideFloatingLeavesAWayBack_data();
     void hideFloatingLeavesAWayBack();
     void hideFloatingWithoutNotificationAreaShowsTheMainWindow();
     void escapeClosesTheMenuWithoutAction();
@@ -176,7 +177,9 @@ void TestFloating::floatingModeSwapsTheMainWindowAndHidesEveryDialog() {
     QCOMPARE(floating.windowTitle(), u"Zarvok悬浮窗口"_s);
     QCOMPARE(t.fake.windowEffects.callsMatching(u"Form7"_s), QStringList{"Form7 on-top on"});
     QVERIFY(floating.screen()->availableGeometry().contains(floating.frameGeometry()));
-    QVERIFY(!t.forms().exists<Form8>() || !t.forms().get<Form8>().isVisible());
+    // No menu comes up with the window (the log above holds no "show Form8" either).
+    QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    QVERIFY(!t.forms().exists<Form8>() || !t.forms().get<Form8>().Menu->isVisible());
 }
 
 void TestFloating::windowShowsThePictureAtNaturalSizeShapedByItsAlpha() {
@@ -444,16 +447,25 @@ void TestFloating::backToMainAsDoubleClick() {
     QCOMPARE(t.endCount, 0);
 }
 
-// Into the notification area; where no icon could be put there, the main window comes back
-// rather than leaving nothing on the screen.
+// Into the notification area: with a working one the icon is the way back and no window
+// shows; where no icon could be put there, the main window comes back rather than leaving
+// nothing on the screen.
+void TestFloating::hideFloatingLeavesAWayBack_data() {
+    QTest::addColumn<bool>("iconTaken");
+    QTest::newRow("icon taken") << true;
+    QTest::newRow("icon refused") << false;
+}
+
 void TestFloating::hideFloatingLeavesAWayBack() {
+    QFETCH(bool, iconTaken);
     TestLauncher t;
+    t.fake.tray.addSucceeds = iconTaken;
     Form7& floating = enterFloatingMode(t);
     t.forms().get<Form8>().HideFloating->trigger();
     QVERIFY(!floating.isVisible());
     QVERIFY(t.forms().exists<Form7>());
-    const bool mainShown = t.forms().get<Form1>().isVisible();
-    QVERIFY2(t.fake.tray.isShown() != mainShown, "exactly one way back");
+    QCOMPARE(t.fake.tray.isShown(), iconTaken);
+    QCOMPARE(t.forms().get<Form1>().isVisible(), !iconTaken);
     QCOMPARE(t.endCount, 0);
 }
 

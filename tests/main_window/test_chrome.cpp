@@ -6,13 +6,18 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "../dialogs/DialogTestSupport.h"
 #include "TestLauncher.h"
+#include "app/ClickLabel.h"
 #include "dialogs/Form2.h"
 #include "dialogs/Form3.h"
 #include "dialogs/Form4.h"
+#include "dialogs/Form5.h"
 #include "main_window/Form1.h"
 #include "platform/QtWindowEffects.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/Slider.h"
+#include "platform/controls/TabControl.h"
 #include "settings/Form6.h"
 
 using namespace zarvok;
@@ -49,14 +54,21 @@ QPoint pointOn(Form1& form, QWidget* widget) {
     return widget == &form ? kBareBackground : widget->rect().center();
 }
 
-// Plays steps such as "move Image4", "press Image4", "move Image4 held", "release Image4".
+// Plays steps such as "move Image4", "press Image4", "release Image4", "wait" (the pointer
+// held still a while) and "move Image4 held" (one pixel on, the button still down).
 void play(Form1& form, const QStringList& steps) {
     for (const QString& step : steps) {
         const QStringList words = step.split(u' ');
+        if (words[0] == u"wait") {
+            QTest::qWait(200);
+            continue;
+        }
         QWidget* widget = control(form, words[1]);
         const QPoint at = pointOn(form, widget);
-        if (words[0] == u"move")
-            moveOver(widget, at, words.size() > 2 ? Qt::LeftButton : Qt::NoButton);
+        if (words[0] == u"move" && words.size() > 2)
+            moveOver(widget, at + QPoint(1, 0), Qt::LeftButton);
+        else if (words[0] == u"move")
+            moveOver(widget, at);
         else if (words[0] == u"press")
             QTest::mousePress(widget, Qt::LeftButton, {}, at);
         else
@@ -121,6 +133,8 @@ void TestChrome::closeButtonLook_data() {
     QTest::newRow("pointer onto the button") << QStringList{"move Image4"} << "Image1";
     QTest::newRow("button down") << QStringList{"move Image4", "press Image4"} << "Image2";
     QTest::newRow("held still after the press")
+        << QStringList{"move Image4", "press Image4", "wait"} << "Image2";
+    QTest::newRow("one pixel on while held")
         << QStringList{"move Image4", "press Image4", "move Image4 held"} << "Image1";
     QTest::newRow("button up changes nothing")
         << QStringList{"move Image4", "press Image4", "release Image4"} << "Image2";
@@ -147,27 +161,59 @@ void TestChrome::closeButtonLook() {
 }
 
 void TestChrome::pressMovesTheWindow_data() {
-    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("target");  // a control, or a part of the tab control
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<bool>("moves");
     QTest::newRow("title label, left") << "Label1" << Qt::LeftButton << true;
     QTest::newRow("title label, right") << "Label1" << Qt::RightButton << true;
     QTest::newRow("title label, middle") << "Label1" << Qt::MiddleButton << true;
+    QTest::newRow("background, left") << "Form1" << Qt::LeftButton << true;
     QTest::newRow("background, right") << "Form1" << Qt::RightButton << true;
     QTest::newRow("close button") << "Image4" << Qt::LeftButton << false;
     QTest::newRow("gear") << "aicAlphaImage8" << Qt::RightButton << false;
+    QTest::newRow("tool button") << "Command5" << Qt::RightButton << false;
+    QTest::newRow("band under the tool row") << "band" << Qt::LeftButton << false;
+    QTest::newRow("gap between strip buttons") << "gap" << Qt::LeftButton << false;
+    QTest::newRow("gap between strip buttons, right") << "gap" << Qt::RightButton << false;
+    QTest::newRow("frame around the panes") << "frame" << Qt::LeftButton << false;
+    QTest::newRow("disabled slider beside its catcher") << "slider" << Qt::LeftButton << false;
 }
 
+// Presses as the window system delivers them: to the control at the point, and on to the
+// window below it when the control lets them through.
 void TestChrome::pressMovesTheWindow() {
     QFETCH(QString, target);
     QFETCH(Qt::MouseButton, button);
     QFETCH(bool, moves);
     TestLauncher t;
     Form1& form = shownMainWindow(t);
-    QWidget* widget = control(form, target);
-    QTest::mousePress(widget, button, {}, pointOn(form, widget));
+    TabControl* tabs = form.TabControl1;
+    const bool tabControlPart = QStringList{"band", "gap", "frame", "slider"}.contains(target);
+    QPoint at;                // in the window
+    if (target == u"band") {  // the strip below a tool button that lies over it
+        const QRect tool = form.Command8->geometry();
+        at = QPoint(tool.center().x(), tool.bottom() + 3);
+    } else if (target == u"gap") {
+        const QRect refresh = form.Command4->geometry();
+        const QRect close = form.Command3->geometry();
+        at = tabs->mapTo(&form, QPoint((refresh.right() + close.left()) / 2, refresh.center().y()));
+    } else if (target == u"frame") {
+        at = tabs->mapTo(&form, QPoint(tabs->width() / 2, tabs->height() - 3));
+    } else if (target == u"slider") {  // the slider's strip below its click catcher
+        QVERIFY(!form.Slider1->isEnabled());
+        const QRect slider = form.Slider1->geometry();
+        QVERIFY(form.Image5->geometry().bottom() < slider.bottom() - 1);
+        at = tabs->mapTo(&form, QPoint(slider.center().x(), slider.bottom() - 1));
+    } else {
+        QWidget* widget = control(form, target);
+        at = widget->mapTo(&form, pointOn(form, widget));
+    }
+    if (tabControlPart) QCOMPARE(form.childAt(at), tabs);
+
+    QTest::mousePress(form.windowHandle(), button, {}, at);
     QCOMPARE(t.fake.windowEffects.callsMatching(u"Form1 move"_s).size(), moves ? 1 : 0);
-    QTest::mouseRelease(widget, button, {}, pointOn(form, widget));
+    QTest::mouseRelease(form.windowHandle(), button, {}, at);
+    QVERIFY(t.fake.messages.shown.empty());
 }
 
 void TestChrome::closeButtonOpensOneExitConfirmationBesideTheWindow() {
@@ -251,30 +297,54 @@ void TestChrome::gearOpensThePanelWhateverTheOnTopState() {
 }
 
 // On a real window manager a window beneath a main window kept on top would open unseen, and
-// the modal panel would then block the launcher.
+// a modal one would then block the launcher. Check1 stays clear: the state after an OK with it
+// ticked and the box cleared since, in which the about and feedback buttons open their
+// dialogs while the window is still on top.
 void TestChrome::windowsOpenedFromTheMainWindowShareItsBand() {
     FakePlatform fake;
     QtWindowEffects effects;
     Platform platform = fake.with(effects);
-    Launcher launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    LauncherFolder folder(mailIni(someAccount()));
+    Launcher launcher(platform, folder.path());
     launcher.context().endLauncher = [] {};
-    Form1& form = launcher.forms().get<Form1>();
+    FormRegistry& forms = launcher.forms();
+    Form1& form = forms.get<Form1>();
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    Form6& panel = launcher.forms().get<Form6>();
+    Form6& panel = forms.get<Form6>();
     for (bool onTop : {true, false}) {
         if (onTop)
             form.Command12_Click();
         else
             form.Command13_Click();
+        QVERIFY(!panel.Check1->isChecked());
         QTest::mouseClick(form.aicAlphaImage8, Qt::LeftButton);
         QCOMPARE(panel.isAlwaysOnTop(), onTop);
         panel.hide();
         QTest::mouseClick(form.Image4, Qt::LeftButton);
-        QCOMPARE(launcher.forms().get<Form2>().isAlwaysOnTop(), onTop);
-        launcher.forms().unload<Form2>();
+        QCOMPARE(forms.get<Form2>().isAlwaysOnTop(), onTop);
+        forms.unload<Form2>();
+
+        QTest::mouseClick(form.aicAlphaImage6, Qt::LeftButton);
+        Form3& about = forms.get<Form3>();
+        QVERIFY(about.isVisible());
+        QCOMPARE(about.isAlwaysOnTop(), onTop);
+        QCOMPARE(about.windowHandle()->transientParent(), form.windowHandle());
+        forms.unload<Form3>();
+
+        QTest::mouseClick(form.aicAlphaImage7, Qt::LeftButton);
+        Form4& feedback = forms.get<Form4>();
+        QVERIFY(feedback.isVisible());
+        QCOMPARE(feedback.isAlwaysOnTop(), onTop);
+        QCOMPARE(feedback.windowHandle()->transientParent(), form.windowHandle());
+        // The notice that replaces it after a send.
+        QTest::mouseClick(feedback.Label3, Qt::LeftButton);
+        QTRY_VERIFY(forms.exists<Form5>() && forms.get<Form5>().isVisible());
+        QCOMPARE(forms.get<Form5>().isAlwaysOnTop(), onTop);
+        forms.unload<Form5>();
+        QVERIFY(fake.messages.shown.empty());
     }
-    launcher.forms().destroyAll();
+    forms.destroyAll();
 }
 
 void TestChrome::crownDoesNothing() {

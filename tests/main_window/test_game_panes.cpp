@@ -1,5 +1,6 @@
 // The two game panes on a fake browser: open, close, refresh, hover pictures, zoom and the
 // messages for closed panes.
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleOptionSlider>
@@ -8,6 +9,7 @@
 #include "Form1Driver.h"
 #include "TestLauncher.h"
 #include "main_window/GamePane.h"
+#include "platform/QtMessageBoxes.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
@@ -91,6 +93,7 @@ class TestGamePanes : public QObject {
     void zoomWritesValueOverFifty();
     void zoomFollowsPointerNotificationsNotKeys();
     void zoomFailureWarnsOncePerAttempt();
+    void zoomFailuresStackNoRealBoxes();
     void draggingTheSliderZoomsAtEachStep();
     void zoomFailureDuringADragLeavesNoDragBehind_data();
     void zoomFailureDuringADragLeavesNoDragBehind();
@@ -167,16 +170,25 @@ void TestGamePanes::closeHidesRestartsAndResetsTheSlider() {
     QCOMPARE(f.pane(1).slider->value(), 50);
 }
 
+// The reload shows the page at normal size while the slider keeps its value; the next
+// pointer move over the slider, no button held, brings the value back to the page.
 void TestGamePanes::refreshReloadsAnOpenPaneAndKeepsTheSlider() {
     Fixture f;
     f.openPane(2);
-    f.pane(2).slider->setValue(75);
-    emit f.pane(2).slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+    Slider* slider = f.pane(2).slider;
+    slider->setValue(75);
+    emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
     QCOMPARE(f.browser(2)->appliedZoom, 1.5);
     click(f.form.Command2);
     QCOMPARE(f.browser(2)->navigations.size(), 2);
-    QCOMPARE(f.pane(2).slider->value(), 75);
+    QCOMPARE(slider->value(), 75);
     QCOMPARE(f.browser(2)->zooms, QList<double>{1.5});  // no zoom with the reload
+    QCOMPARE(f.browser(2)->appliedZoom, 1.0);
+
+    plainMove(slider, QPoint(2, slider->height() / 2));
+    QCOMPARE(slider->value(), 75);
+    QCOMPARE(f.browser(2)->zooms, (QList<double>{1.5, 1.5}));
+    QCOMPARE(f.browser(2)->appliedZoom, 1.5);
     QVERIFY(f.t.fake.messages.shown.empty());
 }
 
@@ -201,6 +213,7 @@ void TestGamePanes::zoomWritesValueOverFifty() {
     QCOMPARE(f.browser(1)->zooms, QList<double>{factor});
 }
 
+// Any pointer notification applies the value, with a button held or not; keys do not.
 void TestGamePanes::zoomFollowsPointerNotificationsNotKeys() {
     Fixture f;
     f.openPane(1);
@@ -208,23 +221,64 @@ void TestGamePanes::zoomFollowsPointerNotificationsNotKeys() {
     QTest::keyClick(slider, Qt::Key_Right);
     QCOMPARE(slider->value(), 51);
     QVERIFY(f.browser(1)->zooms.isEmpty());
-    emit slider->MouseMove(Qt::NoButton, {}, 3, 3);  // hovering only
-    QVERIFY(f.browser(1)->zooms.isEmpty());
+    plainMove(slider, QPoint(3, 3));  // hovering only
+    QCOMPARE(slider->value(), 51);
+    QCOMPARE(f.browser(1)->zooms, QList<double>{1.02});
     emit slider->MouseMove(Qt::LeftButton, {}, 3, 3);  // dragging
     emit slider->MouseUp(Qt::LeftButton, {}, 3, 3);
-    QCOMPARE(f.browser(1)->zooms, (QList<double>{1.02, 1.02}));
+    QCOMPARE(f.browser(1)->zooms, (QList<double>{1.02, 1.02, 1.02}));
 }
 
+// Every attempt zooms and fails on its own, but while the user has not answered the box,
+// the failures of further moves bring no second one; the next failure after it does.
 void TestGamePanes::zoomFailureWarnsOncePerAttempt() {
+    const QString failed = u"玩家1未开启或网络出现问题，无法进行缩放！"_s;
     Fixture f;
     f.openPane(1);
+    Slider* slider = f.pane(1).slider;
     f.browser(1)->zoomSucceeds = false;
-    f.pane(1).slider->setValue(60);
-    for (int i = 0; i < 3; ++i) emit f.pane(1).slider->MouseMove(Qt::LeftButton, {}, i, 0);
-    QCOMPARE(f.t.fake.messages.texts(),
-             QStringList(3, u"玩家1未开启或网络出现问题，无法进行缩放！"_s));
-    QCOMPARE(f.pane(1).slider->value(), 60);
+    slider->setValue(60);
+    for (int i = 0; i < 3; ++i) plainMove(slider, QPoint(i, 3));
+    QCOMPARE(f.browser(1)->zooms, QList<double>(3, 1.2));
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{failed});
+    f.t.fake.messages.answerAll();
+    emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+    QCOMPARE(f.t.fake.messages.texts(), QStringList(2, failed));
+    QCOMPARE(slider->value(), 60);
     QVERIFY(f.browser(1)->isVisible());
+}
+
+// The same with the launcher's own message boxes, whose answers to a burst of moves arrive
+// while the first box is open.
+void TestGamePanes::zoomFailuresStackNoRealBoxes() {
+    FakePlatform fake;
+    QtMessageBoxes boxes;
+    Platform platform = fake.with(boxes);
+    Launcher launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    launcher.context().endLauncher = [] {};
+    Form1& form = launcher.forms().get<Form1>();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.pane(1).open();
+    fake.browsers.browser(1)->zoomSucceeds = false;
+    const auto openBoxes = [] {
+        QList<QMessageBox*> open;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                open << box;
+        return open;
+    };
+
+    for (int i = 0; i < 3; ++i) plainMove(form.Slider1, QPoint(i, 3));
+    QCOMPARE(fake.browsers.browser(1)->zooms.size(), 3);
+    QCOMPARE(openBoxes().size(), 1);
+    QCOMPARE(openBoxes()[0]->text(), u"玩家1未开启或网络出现问题，无法进行缩放！"_s);
+    openBoxes()[0]->button(QMessageBox::Ok)->click();
+    QTRY_VERIFY(openBoxes().isEmpty());
+    plainMove(form.Slider1, QPoint(4, 3));
+    QCOMPARE(openBoxes().size(), 1);
+    openBoxes()[0]->button(QMessageBox::Ok)->click();
+    launcher.forms().destroyAll();
 }
 
 void TestGamePanes::draggingTheSliderZoomsAtEachStep() {
@@ -242,9 +296,12 @@ void TestGamePanes::draggingTheSliderZoomsAtEachStep() {
     QCOMPARE(f.browser(1)->appliedZoom, slider->value() / 50.0);
     QVERIFY(f.t.fake.messages.shown.empty());
 
+    // A move without the button neither drags nor changes the value; it applies it again.
     const int value = slider->value();
     plainMove(slider, start);
     QCOMPARE(slider->value(), value);
+    QCOMPARE(f.browser(1)->zooms.size(), 4);
+    QCOMPARE(f.browser(1)->zooms.last(), value / 50.0);
 }
 
 // A message box takes the pointer: the release of a drag under way goes to the box and never
@@ -273,14 +330,16 @@ void TestGamePanes::zoomFailureDuringADragLeavesNoDragBehind() {
     const int value = slider->value();
     QVERIFY(value > 50);
     if (releaseReachesSlider) QTest::mouseRelease(slider, Qt::LeftButton, {}, start);
+    f.t.fake.messages.answerAll();  // the box takes input until then
+    f.browser(1)->zoomSucceeds = true;
 
     // Plain moves afterwards, anywhere along the slider, leave the value alone.
     for (int x : {0, start.x(), slider->width() - 1}) plainMove(slider, QPoint(x, start.y()));
     QCOMPARE(slider->value(), value);
     QVERIFY(!slider->isSliderDown());
+    QCOMPARE(f.browser(1)->appliedZoom, value / 50.0);
 
     // The slider still answers a new drag.
-    f.browser(1)->zoomSucceeds = true;
     const QPoint handle = handleCentre(slider);
     QTest::mousePress(slider, Qt::LeftButton, {}, handle);
     QTest::mouseMove(slider, handle - QPoint(40, 0));
@@ -308,6 +367,7 @@ void TestGamePanes::clickCatcherAnswersOnlyWhileSliderIsDisabled() {
     const QPoint belowCatcher(f.form.Slider1->geometry().center().x(), 15);
     clickAt(f.form.TabControl1, belowCatcher);
     QVERIFY(f.t.fake.messages.shown.empty());
+    QVERIFY(f.t.fake.windowEffects.callsMatching(u"Form1 move"_s).isEmpty());
     clickAt(f.form.TabControl1, onCatcher);
     QCOMPARE(f.t.fake.messages.texts(), QStringList{u"玩家1未开启，无法进行缩放！"_s});
 

@@ -407,6 +407,14 @@ void TestPaneBrowser::refreshShowsNormalSizeAndCloseStartsOver() {
     QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), 1.0, 20000);
     QCOMPARE(f.form->Slider1->value(), 75);
 
+    // The pointer passing over the slider, no button held, applies its value again.
+    const QPointF over(4, f.form->Slider1->height() / 2);
+    QMouseEvent move(QEvent::MouseMove, over, f.form->Slider1->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.form->Slider1, &move);
+    QTRY_COMPARE_WITH_TIMEOUT(drawnScale(f.view(1)), 1.5, 20000);
+    QCOMPARE(f.form->Slider1->value(), 75);
+
     f.form->Command3->click();  // 关闭玩家1
     QVERIFY(f.control(1)->isHidden());
     QCOMPARE(f.form->Slider1->value(), 50);

@@ -7,6 +7,7 @@
 
 #include "LauncherFolder.h"
 #include "SettingsFixture.h"
+#include "platform/StyleSheetSkinEngine.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
@@ -54,6 +55,7 @@ class TestApplySettings : public QObject {
     void restoreThen();
     void unusableBackgroundPicture_data();
     void unusableBackgroundPicture();
+    void titleColourSurvivesAnUnreadablePictureUnderTheRealSkin();
     void altLetterFollowsTheAppliedCaption();
 };
 
@@ -365,6 +367,47 @@ void TestApplySettings::unusableBackgroundPicture() {
     QVERIFY(f.main.Command9->isHidden());
     QCOMPARE(f.main.Command11->text(), u"截图（&E)"_s);
     QVERIFY(!f.panel.isVisible());
+}
+
+// The real skin engine re-polishes every window at each apply, which gives the title labels
+// back the palette they had before the last apply coloured them. A picture that cannot be
+// read leaves both titles in the colour of the picture still shown.
+void TestApplySettings::titleColourSurvivesAnUnreadablePictureUnderTheRealSkin() {
+    LauncherFolder folder;
+    QVERIFY(QDir(folder.path()).mkpath(u"背景图片"_s));
+    QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/skin.she"),
+                        folder.filePath(u"skin.she"_s)));
+    QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/背景图片/宇宙.jpg"),
+                        folder.filePath(u"背景图片/宇宙.jpg"_s)));
+    folder.write(u"背景图片/天空.jpg"_s, "this is no JPEG");
+    FakePlatform fake;
+    StyleSheetSkinEngine skin;
+    Platform platform = fake.with(skin);
+    Launcher launcher(platform, folder.path());
+    launcher.context().endLauncher = [] {};
+    Form1& main = launcher.forms().get<Form1>();
+    Form6& panel = launcher.forms().get<Form6>();
+    main.show();
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QVERIFY(!qApp->styleSheet().isEmpty());  // the start-up skin
+
+    const QColor white(255, 255, 255);
+    panel.OptionSpace->setChecked(true);
+    panel.Command4->click();  // 应用
+    QCOMPARE(titleColour(main.Label1), white);
+    QCOMPARE(titleColour(panel.Label1), white);
+    const qint64 space = main.picture().cacheKey();
+
+    panel.OptionSky->setChecked(true);  // a black title, but its picture cannot be read
+    panel.Command2->click();            // 确定
+    QCOMPARE(fake.messages.texts().size(), 1);
+    QCOMPARE(main.picture().cacheKey(), space);
+    QCOMPARE(titleColour(main.Label1), white);
+    QCOMPARE(titleColour(panel.Label1), white);
+
+    launcher.forms().destroyAll();
+    qApp->setStyleSheet(QString());
 }
 
 // The access key moves with the caption: after an apply with E, Alt+E presses 截图 and Alt+B

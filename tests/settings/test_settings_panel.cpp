@@ -151,10 +151,11 @@ void TestSettingsPanel::newPanelShowsTheDefaults() {
     QCOMPARE(panel.Command2->nextInFocusChain(), panel.Command3);
 }
 
+// Started as the launcher starts, so the panel's icon is the one the launcher gives.
 void TestSettingsPanel::gearOpensThePanelModally() {
     TestLauncher t;
     Form1& main = t.forms().get<Form1>();
-    main.show();
+    startWithTheLaunchersIcon(t, main);
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     QVERIFY(!t.forms().exists<Form6>());
     QTest::mouseClick(main.aicAlphaImage8, Qt::LeftButton);
@@ -162,6 +163,7 @@ void TestSettingsPanel::gearOpensThePanelModally() {
     Form6& panel = t.forms().get<Form6>();
     QVERIFY(panel.isVisible());
     QCOMPARE(panel.windowModality(), Qt::ApplicationModal);
+    QTRY_VERIFY(showsTheLaunchersIcon(panel));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QVERIFY(qAbs(panel.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(panel.geometry().center().y() - screen.center().y()) <= 1);

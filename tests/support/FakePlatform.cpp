@@ -55,6 +55,15 @@ Browser* FakeBrowserFactory::createBrowser(int pane, QWidget* parent) {
     return browser;
 }
 
+bool FakeMessageBoxes::isShowing(const QString& text) const {
+    for (const ShownMessage& m : shown)
+        if (m.open && m.text == text) return true;
+    return false;
+}
+void FakeMessageBoxes::answerAll() {
+    for (ShownMessage& m : shown) m.open = false;
+}
+
 QStringList FakeMessageBoxes::texts() const {
     QStringList out;
     for (const ShownMessage& m : shown) out << m.text;

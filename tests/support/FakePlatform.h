@@ -33,7 +33,11 @@ class FakeBrowser : public QWidget, public Browser {
   public:
     explicit FakeBrowser(QWidget* parent) : QWidget(parent) {}
     QWidget* widget() override { return this; }
-    void navigate(const QUrl& url) override { navigations.append(url); }
+    // A new page shows at normal size.
+    void navigate(const QUrl& url) override {
+        navigations.append(url);
+        appliedZoom = 1.0;
+    }
     void setPageZoom(double factor, std::function<void(bool)> done) override;
     void holdFrames(bool held) override { framesHeld = held; }
 
@@ -58,6 +62,7 @@ class FakeBrowserFactory : public BrowserFactory {
 struct ShownMessage {
     MessageIcon icon;
     QString text;
+    bool open = true;  // until the test answers it, as a user would
 };
 
 class FakeMessageBoxes : public MessageBoxes {
@@ -66,6 +71,9 @@ class FakeMessageBoxes : public MessageBoxes {
         shown.push_back({icon, text});
         if (onShow) onShow();
     }
+    bool isShowing(const QString& text) const override;
+    // Answers every open box with its OK.
+    void answerAll();
     QStringList texts() const;
     std::vector<ShownMessage> shown;
     std::function<void()> onShow;  // runs as each box appears
