@@ -593,16 +593,17 @@ void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
     QTRY_COMPARE_WITH_TIMEOUT(keys(1), u"a"_s, 20000);
     if (!pane2Open) f.form->TabControl1->setCurrentTab(1);
 
+    QList<QWidget*> unseenFocus;
     for (int press = 0; press < 24; ++press) {
         QTest::keyClick(window, Qt::Key_Tab, press % 3 == 2 ? Qt::ShiftModifier : Qt::NoModifier);
         // The page passes a Tab on to the window in its own time.
         QTest::qWait(100);
-        QVERIFY2(!unseen(QApplication::focusWidget()),
-                 qPrintable(QApplication::focusWidget()->objectName()));
+        if (unseen(QApplication::focusWidget())) unseenFocus << QApplication::focusWidget();
         QTest::keyClick(window, Qt::Key_X);
     }
     QTest::qWait(1000);
     QCOMPARE(keys(2), QString());
+    QCOMPARE(unseenFocus, QList<QWidget*>());          // nor the on-top buttons behind the tabs
     if (!pane2Open) QCOMPARE(keys(1).count(u'x'), 0);  // no page is seen at all
 
     // A pane that opens takes the keys as a shown browser does.
@@ -665,11 +666,10 @@ void TestPaneBrowser::pageThatKeepsCrashingLeavesThePaneUsable() {
     // Pane 1 stays open on the engine's error page, under the play page's address.
     const QUrl address = f.launcher.config().playPageUrl();
     for (int pane : {1, 2}) {
-        QTRY_VERIFY_WITH_TIMEOUT(page(pane)->renderProcessPid() != 0 &&
-                                     f.view(pane)->url() == address &&
-                                     evaluate(f.view(pane), u"document.readyState"_s) ==
-                                         u"complete"_s,
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page(pane)->renderProcessPid() != 0 && f.view(pane)->url() == address &&
+                evaluate(f.view(pane), u"document.readyState"_s) == u"complete"_s,
+            30000);
         QVERIFY(evaluate(f.view(pane), u"document.title"_s) != u"play"_s);
     }
     QVERIFY(f.form->pane(1).isOpen());
