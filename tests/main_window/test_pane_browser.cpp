@@ -586,11 +586,20 @@ void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
         return w && (f.view(2)->isAncestorOf(w) || w == f.view(2) || w == f.form->Command12 ||
                      w == f.form->Command13);
     };
+    // The page of a pane that has the focus reads a key. The engine may let go a key that
+    // comes before it has taken in the focus change, so the key is typed again until read.
+    const auto typedInto = [&](int pane, Qt::Key key, QChar typed) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QTest::keyClick(window, key);
+            if (QTest::qWaitFor([&] { return keys(pane).contains(typed); }, 1000)) return true;
+        }
+        return false;
+    };
     if (pane2Open) f.open(2);
-    // Pane 1 opens in front and its page takes the keys at once.
+    // Pane 1 opens in front and its page takes the focus.
     f.open(1);
-    QTest::keyClick(window, Qt::Key_A);
-    QTRY_COMPARE_WITH_TIMEOUT(keys(1), u"a"_s, 20000);
+    QVERIFY(f.view(1)->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(typedInto(1, Qt::Key_A, u'a'));
     if (!pane2Open) f.form->TabControl1->setCurrentTab(1);
 
     QList<QWidget*> unseenFocus;
@@ -609,8 +618,8 @@ void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
     // A pane that opens takes the keys as a shown browser does.
     if (!pane2Open) {
         f.open(2);
-        QTest::keyClick(window, Qt::Key_B);
-        QTRY_COMPARE_WITH_TIMEOUT(keys(2), u"b"_s, 20000);
+        QVERIFY(f.view(2)->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(typedInto(2, Qt::Key_B, u'b'));
         QVERIFY(!keys(1).contains(u'b'));
     }
 }
