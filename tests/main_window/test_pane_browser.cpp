@@ -54,10 +54,10 @@ const QByteArray kCountingPage =
     "document.addEventListener('visibilitychange',function(){"
     "if(document.visibilityState!=='visible')hidden++;});"
     "</script></body></html>";
-// Keeps the keys that reach it.
+// Keeps the keys that reach it: letters as typed, any other key as "#".
 const QByteArray kKeysPage =
     "<!DOCTYPE html><html><head><title>play</title></head><body><script>var keys='';"
-    "addEventListener('keydown',function(e){keys+=e.key.length==1?e.key:'['+e.key+']';},true);"
+    "addEventListener('keydown',function(e){keys+=e.key.length==1?e.key:'#';},true);"
     "</script></body></html>";
 // A document that has no body at all.
 const QByteArray kBodylessPage =
@@ -568,14 +568,17 @@ void TestPaneBrowser::noPageOutlivesItsProfileAtTheEnd() {
 
 void TestPaneBrowser::keysReachOnlyThePageOnScreen_data() {
     QTest::addColumn<bool>("pane2Open");
-    QTest::newRow("pane 2 open on the tab behind") << true;
-    QTest::newRow("pane 2 closed, its tab in front") << false;
+    QTest::addColumn<int>("tabInFront");
+    QTest::newRow("pane 2 open on the tab behind") << true << 1;
+    QTest::newRow("pane 2 closed on the tab behind") << false << 1;
+    QTest::newRow("pane 2 closed, its tab in front") << false << 2;
 }
 
 // Keys typed into the window, after any number of Tab and Shift+Tab presses, reach only a
 // page the player sees.
 void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
     QFETCH(bool, pane2Open);
+    QFETCH(int, tabInFront);
     GameHost game(kKeysPage);
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
@@ -600,7 +603,7 @@ void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
     f.open(1);
     QVERIFY(f.view(1)->isAncestorOf(QApplication::focusWidget()));
     QVERIFY(typedInto(1, Qt::Key_A, u'a'));
-    if (!pane2Open) f.form->TabControl1->setCurrentTab(1);
+    f.form->TabControl1->setCurrentTab(tabInFront - 1);
 
     QList<QWidget*> unseenFocus;
     for (int press = 0; press < 24; ++press) {
@@ -612,8 +615,8 @@ void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
     }
     QTest::qWait(1000);
     QCOMPARE(keys(2), QString());
-    QCOMPARE(unseenFocus, QList<QWidget*>());          // nor the on-top buttons behind the tabs
-    if (!pane2Open) QCOMPARE(keys(1).count(u'x'), 0);  // no page is seen at all
+    QCOMPARE(unseenFocus, QList<QWidget*>());  // nor the on-top buttons behind the tabs
+    if (tabInFront == 2) QCOMPARE(keys(1).count(u'x'), 0);  // no page is seen at all
 
     // A pane that opens takes the keys as a shown browser does.
     if (!pane2Open) {
