@@ -95,6 +95,9 @@ void Form1::buildControls() {
     control(Slider2, "Slider2");
     WebBrowser1 = dynamic_cast<Browser*>(layout.widget(u"WebBrowser1"_s));
     WebBrowser2 = dynamic_cast<Browser*>(layout.widget(u"WebBrowser2"_s));
+    // The on-top buttons lie behind the tab control, never seen: Tab passes them by, so no
+    // key can press them unseen.
+    for (QPushButton* hidden : {Command12, Command13}) hidden->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::wireControls() {

@@ -1,20 +1,41 @@
 #include "PageRecovery.h"
 
 #include <QPointer>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
 
+class PageRecovery::ErrorPage : public QWebEngineUrlRequestInterceptor {
+  public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    QUrl failing;  // empty: nothing is failed
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
+        if (failing.isEmpty() ||
+            info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
+            info.requestUrl() != failing)
+            return;
+        failing.clear();
+        info.block(true);
+    }
+};
+
 PageRecovery::PageRecovery(QWebEngineView* view, std::function<void()> replacePage)
-    : QObject(view), view_(view), replacePage_(std::move(replacePage)) {
+    : QObject(view),
+      view_(view),
+      replacePage_(std::move(replacePage)),
+      errorPage_(new ErrorPage(this)) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setInterval(kAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, &PageRecovery::pageDidNotAnswer);
 }
 
 void PageRecovery::watch(QWebEnginePage* page) {
+    page->setUrlRequestInterceptor(errorPage_);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this, page](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (page == view_->page()) renderProcessEnded(status);
@@ -43,6 +64,12 @@ void PageRecovery::navigate(const QUrl& url) {
 }
 
 void PageRecovery::load() {
+    errorPage_->failing.clear();
+    view_->load(address_);
+}
+
+void PageRecovery::showErrorPage() {
+    errorPage_->failing = address_;
     view_->load(address_);
 }
 
@@ -58,12 +85,13 @@ void PageRecovery::renderProcessEnded(QWebEnginePage::RenderProcessTerminationSt
     const bool navigationWaiting = answerTimer_.isActive();
     answerTimer_.stop();
     ++probe_;
+    bool repeated = false;
     if (!navigationWaiting) {
-        if (lastEnd_.isValid() && lastEnd_.elapsed() < kRepeatedEndMs) return;  // error page
-        lastEnd_.start();
+        repeated = lastEnd_.isValid() && lastEnd_.elapsed() < kRepeatedEndMs;
+        if (!repeated) lastEnd_.start();
     }
     // Not from inside the engine's notification.
-    QTimer::singleShot(0, this, &PageRecovery::load);
+    QTimer::singleShot(0, this, repeated ? &PageRecovery::showErrorPage : &PageRecovery::load);
 }
 
 }  // namespace zarvok

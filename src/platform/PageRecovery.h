@@ -8,13 +8,15 @@
 #include <functional>
 
 class QWebEngineView;
+class QWebEngineUrlRequestInfo;
 
 namespace zarvok {
 
 // Brings a pane's page back when its render process ends or stops answering.
 // - Ended abnormally (crash, out of memory, killed): the last address is loaded again by
-//   itself; ended again within a short time, the page stays on the engine's error page, from
-//   where a navigation recovers it.
+//   itself; ended again within a short time, the engine's error page is shown in its place
+//   (without a new request to the host), from where a navigation recovers it. An ended page
+//   shows nothing at all, so a pane left on it would look closed.
 // - Stuck in a script: a navigation first asks the page for an answer; without one within a
 //   few seconds the page is replaced by a fresh one in the same session (the engine then ends
 //   the stuck process), which loads the address.
@@ -33,7 +35,12 @@ class PageRecovery : public QObject {
     static constexpr int kRepeatedEndMs = 30000;  // an end this soon after the last is repeated
 
   private:
+    // Fails the next load of the page's own address before it asks the host, so that the
+    // engine shows its error page under that address.
+    class ErrorPage;
+
     void load();
+    void showErrorPage();
     void renderProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status);
     void pageDidNotAnswer();
 
@@ -43,6 +50,7 @@ class PageRecovery : public QObject {
     QTimer answerTimer_;
     int probe_ = 0;  // the request whose answer is awaited; older answers are stale
     QElapsedTimer lastEnd_;
+    ErrorPage* errorPage_;
 };
 
 }  // namespace zarvok

@@ -123,12 +123,20 @@ void PaneBrowser::followControl() {
     // Each frame of a shown view is drawn on the user interface thread, seen or not. A held
     // view hides; its page stays visible (see WebEngineBrowser::hideEvent) and keeps running.
     view_->setVisible(isVisible() || !framesHeld_);
+    // A page the player cannot see takes no focus, no keys and no clicks, so Tab passes it by
+    // and typing never reaches it. (Disabled, it still runs and draws as before.)
+    view_->setEnabled(isVisible());
 }
 
 bool PaneBrowser::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     switch (event->type()) {
         case QEvent::Show:
+            followControl();
+            // Coming into sight (the pane opens, its tab comes to the front), the page takes
+            // the focus, as a browser does when it is shown.
+            if (view_ && isVisible()) view_->setFocus(Qt::OtherFocusReason);
+            break;
         case QEvent::Hide:
         case QEvent::Move:
         case QEvent::Resize:

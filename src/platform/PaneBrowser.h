@@ -17,7 +17,8 @@ namespace zarvok {
 // open and hides while it is closed or on the other tab. The game itself runs in a
 // WebEngineBrowser that stays shown on the control's window: over the control while the
 // control is visible, under the pane's artwork otherwise. The engine slows down pages it
-// believes hidden, so the game never is, whatever the pane shows.
+// believes hidden, so the game never is, whatever the pane shows. Only a page the player sees
+// takes the focus, keys and clicks; coming into sight, it takes the focus.
 //
 // While the control's window is hidden (tray, floating window) the view waits in a window of
 // its own that never reaches the screen, where the engine keeps drawing the page; it goes

@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
+#include <QPointer>
 #include <QRegion>
 #include <QWidget>
 #include <QWindow>
@@ -31,13 +32,15 @@ class ButtonDrag : public QObject {
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseMove) {
-            const auto* mouse = static_cast<QMouseEvent*>(event);
-            window_->move(mouse->globalPosition().toPoint() - offset_);
-        } else if (event->type() == QEvent::MouseButtonRelease &&
-                   !static_cast<QMouseEvent*>(event)->buttons().testFlag(button_)) {
+        if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // Also a move without the button ends it: its release went elsewhere.
+        if (!mouse->buttons().testFlag(button_)) {
             qApp->removeEventFilter(this);
             deleteLater();
+        } else if (event->type() == QEvent::MouseMove) {
+            window_->move(mouse->globalPosition().toPoint() - offset_);
         }
         return false;
     }
@@ -53,6 +56,34 @@ class ButtonDrag : public QObject {
 bool compositorDecides() {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
+
+// The window manager's move follows the pointer until it sees the button come up. A release
+// that came before the window manager took the pointer reaches the launcher instead, and the
+// window would then follow the pointer with no button held until the next click: such a
+// release ends the move.
+class SystemMoveWatch : public QObject {
+  public:
+    explicit SystemMoveWatch(QWidget* window) : QObject(window), window_(window) {
+        if (current_) delete current_.data();
+        current_ = this;
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove) return false;
+        if (static_cast<QMouseEvent*>(event)->buttons().testFlag(Qt::LeftButton)) return false;
+        qApp->removeEventFilter(this);
+        windowhost::cancelSystemMove(window_);
+        deleteLater();
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    static inline QPointer<SystemMoveWatch> current_;
+};
 
 void applyOpacity(QWidget* window) {
     if (compositorDecides()) return;
@@ -101,10 +132,13 @@ void QtWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
 }
 
 void QtWindowEffects::startSystemMove(QWidget* window) {
-    const Qt::MouseButtons held = QGuiApplication::mouseButtons();
-    if (held == Qt::NoButton || held.testFlag(Qt::LeftButton)) {
+    // A press whose buttons are all up again is over: there is nothing to follow.
+    const Qt::MouseButtons held = windowhost::buttonsHeld(window) & QGuiApplication::mouseButtons();
+    if (held == Qt::NoButton) return;
+    if (held.testFlag(Qt::LeftButton)) {
         if (hostSystemMove(window)) return;
-        if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+        QWindow* handle = window->windowHandle();
+        if (handle && handle->startSystemMove()) new SystemMoveWatch(window);
         return;
     }
     new ButtonDrag(window, held.testFlag(Qt::RightButton) ? Qt::RightButton : Qt::MiddleButton);

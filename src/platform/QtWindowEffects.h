@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Qt>
+
 #include "WindowEffects.h"
 
 namespace zarvok {
@@ -23,5 +25,14 @@ class QtWindowEffects : public WindowEffects {
     static bool hostOnTop(QWidget* window, bool onTop);
     static bool hostSystemMove(QWidget* window);
 };
+
+// The host's view of the pointer during a window move (win32/ or portable/).
+namespace windowhost {
+// The buttons held at this moment, asked of the window system where it can tell: events come
+// late, and a press may be handled after its release has already happened.
+Qt::MouseButtons buttonsHeld(QWidget* window);
+// Ends the window manager's move of `window` where it started.
+void cancelSystemMove(QWidget* window);
+}  // namespace windowhost
 
 }  // namespace zarvok

@@ -1,5 +1,6 @@
 #include "WebEngineBrowser.h"
 
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -68,6 +69,13 @@ void WebEngineBrowser::hideEvent(QHideEvent* event) {
     // visible again at once, the page has seen a change to "hidden".
     QWidget::hideEvent(event);
     if (!page()->isVisible()) page()->setVisible(true);
+}
+
+// The page takes the presses on its place. While it has nothing drawn (its render process
+// just ended) they come to the view itself; they end here instead of reaching the window
+// beneath, where a press moves the window.
+void WebEngineBrowser::mousePressEvent(QMouseEvent* event) {
+    event->accept();
 }
 
 QWebEngineView* WebEngineBrowser::createWindow(QWebEnginePage::WebWindowType) {

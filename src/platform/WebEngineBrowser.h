@@ -24,6 +24,7 @@ class WebEngineBrowser : public QWebEngineView {
   protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
     void hideEvent(QHideEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     // Gives the view a new page on the pane's profile in place of the current one.

@@ -55,6 +55,11 @@ const QByteArray kCountingPage =
     "document.addEventListener('visibilitychange',function(){"
     "if(document.visibilityState!=='visible')hidden++;});"
     "</script></body></html>";
+// Keeps the keys that reach it: letters as typed, any other key as "#".
+const QByteArray kKeysPage =
+    "<!DOCTYPE html><html><head><title>play</title></head><body><script>var keys='';"
+    "addEventListener('keydown',function(e){keys+=e.key.length==1?e.key:'#';},true);"
+    "</script></body></html>";
 // A document that has no body at all.
 const QByteArray kBodylessPage =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'></svg>";
@@ -212,7 +217,10 @@ class TestPaneBrowser : public QObject {
     void permissionRequestsAreRefusedAtOnce();
     void unwritableDataFolderIsSaidOnceAtStart();
     void noPageOutlivesItsProfileAtTheEnd();
+    void keysReachOnlyThePageOnScreen_data();
+    void keysReachOnlyThePageOnScreen();
     void crashedPageComesBackByItself();
+    void pageThatKeepsCrashingLeavesThePaneUsable();
     void stuckPageIsRecovered_data();
     void stuckPageIsRecovered();
     void failedLoadRecoversWithRefresh();
@@ -691,6 +699,67 @@ void TestPaneBrowser::noPageOutlivesItsProfileAtTheEnd() {
         QVERIFY2(!warning.contains(u"still not deleted"_s), qPrintable(warning));
 }
 
+void TestPaneBrowser::keysReachOnlyThePageOnScreen_data() {
+    QTest::addColumn<bool>("pane2Open");
+    QTest::addColumn<int>("tabInFront");
+    QTest::newRow("pane 2 open on the tab behind") << true << 1;
+    QTest::newRow("pane 2 closed on the tab behind") << false << 1;
+    QTest::newRow("pane 2 closed, its tab in front") << false << 2;
+}
+
+// Keys typed into the window, after any number of Tab and Shift+Tab presses, reach only a
+// page the player sees.
+void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
+    QFETCH(bool, pane2Open);
+    QFETCH(int, tabInFront);
+    GameHost game(kKeysPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    QVERIFY(QTest::qWaitForWindowActive(f.form));
+    QWindow* window = f.form->windowHandle();
+    const auto keys = [&](int pane) { return evaluate(f.view(pane), u"keys"_s).toString(); };
+    const auto unseen = [&](QWidget* w) {
+        return w && (f.view(2)->isAncestorOf(w) || w == f.view(2) || w == f.form->Command12 ||
+                     w == f.form->Command13);
+    };
+    // The page of a pane that has the focus reads a key. The engine may let go a key that
+    // comes before it has taken in the focus change, so the key is typed again until read.
+    const auto typedInto = [&](int pane, Qt::Key key, QChar typed) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QTest::keyClick(window, key);
+            if (QTest::qWaitFor([&] { return keys(pane).contains(typed); }, 1000)) return true;
+        }
+        return false;
+    };
+    if (pane2Open) f.open(2);
+    // Pane 1 opens in front and its page takes the focus.
+    f.open(1);
+    QVERIFY(f.view(1)->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(typedInto(1, Qt::Key_A, u'a'));
+    f.form->TabControl1->setCurrentTab(tabInFront - 1);
+
+    QList<QWidget*> unseenFocus;
+    for (int press = 0; press < 24; ++press) {
+        QTest::keyClick(window, Qt::Key_Tab, press % 3 == 2 ? Qt::ShiftModifier : Qt::NoModifier);
+        // The page passes a Tab on to the window in its own time.
+        QTest::qWait(100);
+        if (unseen(QApplication::focusWidget())) unseenFocus << QApplication::focusWidget();
+        QTest::keyClick(window, Qt::Key_X);
+    }
+    QTest::qWait(1000);
+    QCOMPARE(keys(2), QString());
+    QCOMPARE(unseenFocus, QList<QWidget*>());  // nor the on-top buttons behind the tabs
+    if (tabInFront == 2) QCOMPARE(keys(1).count(u'x'), 0);  // no page is seen at all
+
+    // A pane that opens takes the keys as a shown browser does.
+    if (!pane2Open) {
+        f.open(2);
+        QVERIFY(f.view(2)->isAncestorOf(QApplication::focusWidget()));
+        QVERIFY(typedInto(2, Qt::Key_B, u'b'));
+        QVERIFY(!keys(1).contains(u'b'));
+    }
+}
+
 void TestPaneBrowser::crashedPageComesBackByItself() {
 #ifndef Q_OS_UNIX
     QSKIP("ends the render process with a signal");
@@ -717,6 +786,59 @@ void TestPaneBrowser::crashedPageComesBackByItself() {
     f.form->Command4->click();  // 刷新
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     QCOMPARE(game.requests, 4);
+    QVERIFY(f.fake.messages.shown.empty());
+#endif
+}
+
+// The render processes of both panes end again and again. An ended page shows nothing, so a
+// pane left on it looked closed, and a click on its 开启 then reached the window beneath.
+void TestPaneBrowser::pageThatKeepsCrashingLeavesThePaneUsable() {
+#ifndef Q_OS_UNIX
+    QSKIP("ends the render process with a signal");
+#else
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    auto page = [&](int pane) { return f.view(pane)->page(); };
+    for (int round = 0; round < 6; ++round) {
+        for (int pane : {1, 2})
+            if (const qint64 pid = page(pane)->renderProcessPid()) ::kill(pid_t(pid), SIGKILL);
+        QTest::qWait(1500);
+    }
+
+    // Pane 1 stays open on the engine's error page, under the play page's address.
+    const QUrl address = f.launcher.config().playPageUrl();
+    for (int pane : {1, 2}) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            page(pane)->renderProcessPid() != 0 && f.view(pane)->url() == address &&
+                evaluate(f.view(pane), u"document.readyState"_s) == u"complete"_s,
+            30000);
+        QVERIFY(evaluate(f.view(pane), u"document.title"_s) != u"play"_s);
+    }
+    QVERIFY(f.form->pane(1).isOpen());
+    QVERIFY(f.view(1)->focusProxy() && f.view(1)->focusProxy()->isVisible());
+    QCOMPARE(game.requests, 4);  // one reload each by itself, none for the error page
+
+    // Clicks and pointer moves where the 开启 buttons are: pane 1's page takes them; pane 2
+    // opens. The window never moves.
+    QWindow* window = f.form->windowHandle();
+    const auto onWindow = [&](QWidget* w) { return w->mapTo(f.form, w->rect().center()); };
+    QTest::mouseMove(window, onWindow(f.form->aicAlphaImage3));
+    QTest::mouseClick(window, Qt::LeftButton, {}, onWindow(f.form->aicAlphaImage3));
+    QTest::mouseMove(window, onWindow(f.form->aicAlphaImage3) + QPoint(40, 20));
+    f.form->TabControl1->setCurrentTab(1);
+    QTest::mouseMove(window, onWindow(f.form->aicAlphaImage1));
+    QVERIFY(f.form->aicAlphaImage2->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, onWindow(f.form->aicAlphaImage2));
+    QVERIFY(f.form->pane(2).isOpen());
+    QTest::mouseMove(window, onWindow(f.form->aicAlphaImage2) + QPoint(40, 20));
+    QCOMPARE(f.fake.windowEffects.callsMatching(u"Form1 move"_s), QStringList());
+
+    // 刷新 brings the game back.
+    f.form->Command2->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(2), 30000);
     QVERIFY(f.fake.messages.shown.empty());
 #endif
 }

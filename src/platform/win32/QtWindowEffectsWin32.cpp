@@ -97,3 +97,14 @@ bool QtWindowEffects::hostSystemMove(QWidget* window) {
 }
 
 }  // namespace zarvok
+
+namespace zarvok::windowhost {
+
+Qt::MouseButtons buttonsHeld(QWidget*) {
+    return QGuiApplication::mouseButtons();
+}
+
+// The system's own move ends with the button's release, which Windows sees itself.
+void cancelSystemMove(QWidget*) {}
+
+}  // namespace zarvok::windowhost
