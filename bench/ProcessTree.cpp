@@ -64,4 +64,20 @@ TreeUsage treeUsage(pid_t root) {
     return usage;
 }
 
+std::map<QString, KindUsage> pssByKind(pid_t root) {
+    std::map<QString, KindUsage> kinds;
+    for (pid_t pid : processTree(root)) {
+        QString kind = u"main"_s;
+        if (pid != root) {
+            kind = u"other"_s;
+            for (const QByteArray& arg : readProc(pid, "cmdline").split('\0'))
+                if (arg.startsWith("--type=")) kind = QString::fromLatin1(arg.mid(7));
+        }
+        KindUsage& usage = kinds[kind];
+        usage.pssKb += smapsValueKb(readProc(pid, "smaps_rollup"), "Pss:");
+        ++usage.processes;
+    }
+    return kinds;
+}
+
 }  // namespace zarvok::bench

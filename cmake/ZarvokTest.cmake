@@ -1,10 +1,10 @@
-# zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [ENVIRONMENT k=v...]
-#                 [TIMEOUT seconds])
+# zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [XSERVER]
+#                 [ENVIRONMENT k=v...] [TIMEOUT seconds])
 # Builds one Qt Test executable and registers it with CTest. Tests run on the offscreen
-# platform; WEBENGINE tests also get the sandbox switched off (the runs are as root) and
-# software rendering.
+# platform, XSERVER tests on an X server of their own; WEBENGINE tests also get the sandbox
+# switched off (the runs are as root) and software rendering.
 function(zarvok_add_test)
-    cmake_parse_arguments(T "WEBENGINE" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
@@ -15,8 +15,16 @@ function(zarvok_add_test)
     if(TARGET zarvok_assets)
         add_dependencies(${T_NAME} zarvok_assets)
     endif()
-    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" ${T_ENVIRONMENT})
+    if(T_XSERVER)
+        # On an X server of its own (xvfb-run picks a free display), for what only a real
+        # display server shows.
+        add_test(NAME ${T_NAME}
+                 COMMAND xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" $<TARGET_FILE:${T_NAME}>)
+        set(env "QT_QPA_PLATFORM=xcb" "LC_ALL=C.UTF-8" ${T_ENVIRONMENT})
+    else()
+        add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+        set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" ${T_ENVIRONMENT})
+    endif()
     if(T_WEBENGINE)
         list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1"
              "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update"
