@@ -85,8 +85,11 @@ void timeScript(QWebEngineView* view, const QString& script, qint64 since,
         script, [since, &out](const QVariant&) { out.push_back((nowNs() - since) / 1e6); });
 }
 
-// After both pages loaded: settle, measure memory, idle processor use, then zoom latency.
-void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* zoomedView) {
+// After both pages loaded: settle, measure memory, idle processor use, then zoom latency;
+// then `then`, or the end of the run.
+void measureAndExit(
+    std::function<void(qint64 since)> zoomOnce, QWebEngineView* zoomedView,
+    std::function<void()> then = [] { QCoreApplication::exit(0); }) {
     auto* latencies = new std::vector<double>;
     QTimer::singleShot(3000, [=] {
         const bench::TreeUsage before = bench::treeUsage(getpid());
@@ -114,7 +117,7 @@ void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* 
                     if (latencies->size() < 40) return;
                     poll->stop();
                     report("zoom-latency-ms", median(*latencies));
-                    QCoreApplication::exit(0);
+                    then();
                 });
                 poll->start(10);
             });
@@ -257,8 +260,10 @@ void measureZoomFollow(QWebEngineView* view, std::function<void(int value)> step
     *next = [=](int i) {
         if (i == 40) {
             report("zoom-follow-ms", median(*times));
+            // Clearing `next` destroys this very function and what it holds.
+            const std::function<void()> done = then;
             *next = nullptr;
-            then();
+            done();
             return;
         }
         const int value = i % 2 ? 50 : 75;
@@ -302,22 +307,25 @@ int runLauncher() {
         if (++loaded != 2) return;
         report("first-frame-at", frame.at / 1e6);
         report("loaded-at", nowNs() / 1e6);
+        // Zoom, memory and idle use are measured on the pages as served, as the baseline's
+        // are; counting the pages' timers and frames, which keeps them drawing, comes last.
         afterFadeIn(form, [&] {
-            measureRunning(form, view1, view2, [&] {
-                measureZoomFollow(
-                    view1, [&form](int value) { moveSlider(form, value); },
-                    [&] {
-                        form.pane(1).open();
-                        form.pane(2).open();
-                        int value = 50;
-                        measureAndExit(
-                            [&form, value](qint64) mutable {
-                                value = value == 50 ? 75 : 50;
-                                moveSlider(form, value);
-                            },
-                            view1);
-                    });
-            });
+            form.pane(1).open();
+            measureZoomFollow(
+                view1, [&form](int value) { moveSlider(form, value); },
+                [&] {
+                    form.pane(2).open();
+                    int value = 50;
+                    measureAndExit(
+                        [&form, value](qint64) mutable {
+                            value = value == 50 ? 75 : 50;
+                            moveSlider(form, value);
+                        },
+                        view1,
+                        [&] {
+                            measureRunning(form, view1, view2, [] { QCoreApplication::exit(0); });
+                        });
+                });
         });
     };
     // The panes' views appear once the window's first frame is on screen.
