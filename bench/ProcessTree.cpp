@@ -64,4 +64,25 @@ TreeUsage treeUsage(pid_t root) {
     return usage;
 }
 
+std::map<QString, KindUsage> pssByKind(pid_t root) {
+    std::map<QString, KindUsage> kinds;
+    std::map<pid_t, QString> kindOf;
+    for (pid_t pid : processTree(root)) {  // parents before their children
+        QString kind = u"main"_s;
+        if (pid != root) {
+            kind = u"other"_s;
+            for (const QByteArray& arg : readProc(pid, "cmdline").split('\0'))
+                if (arg.startsWith("--type=")) kind = QString::fromLatin1(arg.mid(7));
+            // Page processes are forked from the zygote and keep its command line.
+            const QList<QByteArray> fields = statFields(pid);
+            if (fields.size() > 1 && kindOf[fields[1].toInt()] == u"zygote"_s) kind = u"renderer"_s;
+        }
+        kindOf[pid] = kind;
+        KindUsage& usage = kinds[kind];
+        usage.pssKb += smapsValueKb(readProc(pid, "smaps_rollup"), "Pss:");
+        ++usage.processes;
+    }
+    return kinds;
+}
+
 }  // namespace zarvok::bench

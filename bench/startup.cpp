@@ -1,11 +1,13 @@
 // Start-up, memory, idle processor use and zoom latency of the launcher, each beside a bare
 // Qt program with two QWebEngineViews loading the same page, measured in one invocation.
-// Beside them: the launcher's first frame against a bare frameless window showing the same
-// picture, the evenness of the fade-in, how fast a game off screen runs against one in front,
-// and the zoom latency of one slider notification at a time.
+// Beside them: when the launcher's window starts to appear (its first fade step above
+// opacity 0) against a bare frameless window showing the same picture, the evenness of the
+// fade-in, how fast a game off screen runs against one in front, how long one zoom step takes
+// to show in the page against the same engine zoom step on a bare view, and where the memory
+// goes, by process.
 //
 //   bench-startup [runs]     runs both programs `runs` times (default 3), then the two
-//                            first frames 2 × runs + 1 times (at least 5), and prints figures
+//                            starts 2 × runs + 1 times (at least 5), and prints figures
 //
 // The play page is served on 127.0.0.1:8765, the launcher.ini default.
 #include <unistd.h>
@@ -29,7 +31,6 @@
 #include <memory>
 
 #include "ProcessTree.h"
-#include "app/FirstFrame.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
@@ -84,14 +85,21 @@ void timeScript(QWebEngineView* view, const QString& script, qint64 since,
         script, [since, &out](const QVariant&) { out.push_back((nowNs() - since) / 1e6); });
 }
 
-// After both pages loaded: settle, measure memory, idle processor use, then zoom latency.
-void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* zoomedView) {
+// After both pages loaded: settle, measure memory, idle processor use, then zoom latency;
+// then `then`, or the end of the run.
+void measureAndExit(
+    std::function<void(qint64 since)> zoomOnce, QWebEngineView* zoomedView,
+    std::function<void()> then = [] { QCoreApplication::exit(0); }) {
     auto* latencies = new std::vector<double>;
     QTimer::singleShot(3000, [=] {
         const bench::TreeUsage before = bench::treeUsage(getpid());
         report("memory-pss-mb", before.pssKb / 1024.0);
         report("memory-rss-mb", before.rssKb / 1024.0);
         report("processes", before.processes);
+        for (const auto& [kind, usage] : bench::pssByKind(getpid())) {
+            report(qPrintable(u"pss-%1-mb"_s.arg(kind)), usage.pssKb / 1024.0);
+            report(qPrintable(u"count-%1"_s.arg(kind)), usage.processes);
+        }
         QTimer::singleShot(3000, [=] {
             const bench::TreeUsage after = bench::treeUsage(getpid());
             report("idle-cpu-percent", (after.cpuSeconds - before.cpuSeconds) / 3.0 * 100.0);
@@ -109,7 +117,7 @@ void measureAndExit(std::function<void(qint64 since)> zoomOnce, QWebEngineView* 
                     if (latencies->size() < 40) return;
                     poll->stop();
                     report("zoom-latency-ms", median(*latencies));
-                    QCoreApplication::exit(0);
+                    then();
                 });
                 poll->start(10);
             });
@@ -243,22 +251,24 @@ void measureRunning(Form1& form, QWebEngineView* view1, QWebEngineView* view2,
     });
 }
 
-// One slider notification at a time: each waits until the page shows the previous zoom.
-void measureZoomOneAtATime(Form1& form, QWebEngineView* view, std::function<void()> then) {
+// One zoom step at a time, as a hand moves a slider: each step waits until the page shows
+// the one before. `step` asks for the zoom of a value (50 is normal size).
+void measureZoomFollow(QWebEngineView* view, std::function<void(int value)> step,
+                       std::function<void()> then) {
     auto times = std::make_shared<std::vector<double>>();
-    auto step = std::make_shared<std::function<void(int)>>();
-    *step = [=, &form](int i) {
+    auto next = std::make_shared<std::function<void(int)>>();
+    *next = [=](int i) {
         if (i == 40) {
-            report("zoom-one-at-a-time-ms", median(*times));
-            *step = nullptr;
-            then();
+            report("zoom-follow-ms", median(*times));
+            // Clearing `next` destroys this very function and what it holds.
+            const std::function<void()> done = then;
+            *next = nullptr;
+            done();
             return;
         }
         const int value = i % 2 ? 50 : 75;
         const qint64 since = nowNs();
-        Slider* slider = form.pane(1).controls().slider;
-        slider->setValue(value);
-        emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+        step(value);
         const int expected = qRound(view->width() / (value / 50.0));
         auto poll = std::make_shared<std::function<void()>>();
         *poll = [=] {
@@ -266,7 +276,7 @@ void measureZoomOneAtATime(Form1& form, QWebEngineView* view, std::function<void
                 if (std::abs(width.toInt() - expected) <= 1) {
                     times->push_back((nowNs() - since) / 1e6);
                     *poll = nullptr;
-                    QTimer::singleShot(0, [=] { (*step)(i + 1); });
+                    QTimer::singleShot(0, [=] { (*next)(i + 1); });
                 } else {
                     QTimer::singleShot(1, [=] { (*poll)(); });
                 }
@@ -274,7 +284,14 @@ void measureZoomOneAtATime(Form1& form, QWebEngineView* view, std::function<void
         };
         (*poll)();
     };
-    (*step)(0);
+    (*next)(0);
+}
+
+// One slider notification of pane 1, as the player's hand gives it.
+void moveSlider(Form1& form, int value) {
+    Slider* slider = form.pane(1).controls().slider;
+    slider->setValue(value);
+    emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
 }
 
 int runLauncher() {
@@ -290,22 +307,25 @@ int runLauncher() {
         if (++loaded != 2) return;
         report("first-frame-at", frame.at / 1e6);
         report("loaded-at", nowNs() / 1e6);
+        // Zoom, memory and idle use are measured on the pages as served, as the baseline's
+        // are; counting the pages' timers and frames, which keeps them drawing, comes last.
         afterFadeIn(form, [&] {
-            measureRunning(form, view1, view2, [&] {
-                measureZoomOneAtATime(form, view1, [&] {
-                    form.pane(1).open();
+            form.pane(1).open();
+            measureZoomFollow(
+                view1, [&form](int value) { moveSlider(form, value); },
+                [&] {
                     form.pane(2).open();
                     int value = 50;
                     measureAndExit(
                         [&form, value](qint64) mutable {
                             value = value == 50 ? 75 : 50;
-                            Slider* slider = form.pane(1).controls().slider;
-                            slider->setValue(value);
-                            emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
+                            moveSlider(form, value);
                         },
-                        view1);
+                        view1,
+                        [&] {
+                            measureRunning(form, view1, view2, [] { QCoreApplication::exit(0); });
+                        });
                 });
-            });
         });
     };
     // The panes' views appear once the window's first frame is on screen.
@@ -324,17 +344,21 @@ int runLauncher() {
     return code;
 }
 
-// Only the main window's first frame: the process ends as soon as it is on screen.
+// Only the main window's start: its first frame (fully transparent), then its first fade
+// step above opacity 0, given to the window system; the process ends there.
 int runLauncherFirstFrame() {
     QtPlatform host;
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
     FirstFrame frame(&form);
-    launcher.showFirstWindow(form);
-    afterFirstFrame(&form, [&frame] {
+    // Connected after the window's own handler, so it runs once the step is given.
+    QObject::connect(form.Timer1, &QTimer::timeout, [&frame, &form] {
+        if (form.fadeLevel() <= 0) return;
         report("first-frame-at", frame.at / 1e6);
-        _exit(0);  // the panes have begun to load; their engine need not come up
+        report("visible-at", nowNs() / 1e6);
+        _exit(0);  // the panes have not started; their engine need not come up
     });
+    launcher.showFirstWindow(form);
     return QApplication::exec();
 }
 
@@ -378,13 +402,20 @@ int runBaseline(const QUrl& page) {
         if (++loaded != 2) return;
         report("first-frame-at", frame.at / 1e6);
         report("loaded-at", nowNs() / 1e6);
-        int value = 50;
-        measureAndExit(
-            [view1, value](qint64) mutable {
-                value = value == 50 ? 75 : 50;
-                view1->page()->runJavaScript(u"document.body.style.zoom=%1"_s.arg(value / 50.0));
-            },
-            view1);
+        // The same zoom step as the launcher's, the engine's page zoom, straight on the view.
+        measureZoomFollow(
+            view1, [view1](int value) { view1->setZoomFactor(value / 50.0); },
+            [view1] {
+                view1->setZoomFactor(1.0);
+                int value = 50;
+                measureAndExit(
+                    [view1, value](qint64) mutable {
+                        value = value == 50 ? 75 : 50;
+                        view1->page()->runJavaScript(
+                            u"document.body.style.zoom=%1"_s.arg(value / 50.0));
+                    },
+                    view1);
+            });
     };
     QObject::connect(view1, &QWebEngineView::loadFinished, onLoaded);
     QObject::connect(view2, &QWebEngineView::loadFinished, onLoaded);
@@ -478,10 +509,19 @@ int runDriver(int runs) {
     auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
     const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
     const double frameB = median(frameBare[u"first-frame-ms"_s]);
+    const double visibleA = median(frameLauncher[u"visible-ms"_s]);
     std::printf(
-        "\nfirst frame: launcher %.1f ms, bare frameless window with the same picture "
-        "%.1f ms, ratio %.2f (median of %d starts each)\n",
-        frameA, frameB, frameB > 0 ? frameA / frameB : 0.0, frameRuns);
+        "\nvisible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
+        "(median of %d starts each)\n",
+        visibleA, frameB, frameB > 0 ? visibleA / frameB : 0.0, frameRuns);
+    std::printf(
+        "first frame: launcher %.1f ms (fully transparent), bare frameless window with the "
+        "same picture %.1f ms, ratio %.2f\n",
+        frameA, frameB, frameB > 0 ? frameA / frameB : 0.0);
+    const double followA = figure("zoom-follow-ms");
+    const double followB = median(baseline[u"zoom-follow-ms"_s]);
+    std::printf("zoom follow: launcher %.1f ms, bare view %.1f ms, ratio %.2f (median of 40)\n",
+                followA, followB, followB > 0 ? followA / followB : 0.0);
     std::printf(
         "fade-in: %.0f steps, longest gap between two steps %.1f ms, whole fade %.1f ms "
         "(designed 250 ms), first step %.1f ms after the first frame\n",
@@ -496,10 +536,17 @@ int runDriver(int runs) {
         std::printf("%-20s %12.2f %12.2f\n", state, median(launcher[key + u"-ticks-ratio"_s]),
                     median(launcher[key + u"-frames-ratio"_s]));
     }
-    std::printf(
-        "zoom latency: one notification at a time %.1f ms (median of 40), "
-        "burst of 40 %.1f ms\n",
-        figure("zoom-one-at-a-time-ms"), figure("zoom-latency-ms"));
+    std::printf("zoom latency: burst of 40 %.1f ms\n", figure("zoom-latency-ms"));
+    std::printf("\n%-20s %12s %12s   (PSS MB by process, processes)\n", "process", "launcher",
+                "baseline");
+    for (const char* kind : {"main", "zygote", "gpu-process", "renderer", "utility", "other"}) {
+        const double a = median(launcher[u"pss-%1-mb"_s.arg(QLatin1String(kind))]);
+        const double b = median(baseline[u"pss-%1-mb"_s.arg(QLatin1String(kind))]);
+        if (a == 0 && b == 0) continue;
+        std::printf("%-20s %8.1f (%.0f) %8.1f (%.0f)\n", kind, a,
+                    median(launcher[u"count-%1"_s.arg(QLatin1String(kind))]), b,
+                    median(baseline[u"count-%1"_s.arg(QLatin1String(kind))]));
+    }
     return 0;
 }
 

@@ -1,11 +1,13 @@
-# zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [ENVIRONMENT k=v...]
-#                 [TIMEOUT seconds] [RUN_UNDER command...])
+# zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [XSERVER]
+#                 [ENVIRONMENT k=v...] [TIMEOUT seconds] [RUN_UNDER command...])
 # Builds one Qt Test executable and registers it with CTest. Tests run on the offscreen
-# platform; WEBENGINE tests also get the sandbox switched off (the runs are as root) and
-# software rendering. RUN_UNDER names a command that runs the test program (its last
-# argument), e.g. one that gives it a session bus of its own.
+# platform, XSERVER tests on an X server of their own; WEBENGINE tests also get the sandbox
+# switched off (the runs are as root) and software rendering. RUN_UNDER names a command that
+# runs the test program (its last argument), e.g. one that gives it a session bus of its own.
+set(ZARVOK_TEST_XVFB_FROM 99 CACHE STRING "The first X display number test X servers try")
 function(zarvok_add_test)
-    cmake_parse_arguments(T "WEBENGINE" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER" ${ARGN})
+    cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER"
+                          ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
@@ -16,8 +18,17 @@ function(zarvok_add_test)
     if(TARGET zarvok_assets)
         add_dependencies(${T_NAME} zarvok_assets)
     endif()
+    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
+    if(T_XSERVER)
+        # On an X server of its own (xvfb-run picks a free display), for what only a real
+        # display server shows. Started ten displays above RUN_UNDER's own servers, so two
+        # tests running side by side never reach for the same display.
+        math(EXPR first "${ZARVOK_TEST_XVFB_FROM} + 10")
+        set(T_RUN_UNDER ${T_RUN_UNDER} xvfb-run -a -n ${first} -s "-screen 0 1280x800x24 -nolisten tcp")
+        set(env "QT_QPA_PLATFORM=xcb" "LC_ALL=C.UTF-8")
+    endif()
+    list(APPEND env ${T_ENVIRONMENT})
     add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${T_NAME}>)
-    set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" ${T_ENVIRONMENT})
     if(T_WEBENGINE)
         list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1"
              "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update"

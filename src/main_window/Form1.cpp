@@ -141,21 +141,6 @@ void Form1::Form_Load() {
     WindowEffects& effects = platform().windowEffects;
     effects.setLayered(this, true);
     effects.setLayeredAlpha(this, 0);
-    // Both panes load the play page unseen during the fade-in. Starting the browser engine
-    // takes a good part of a second, so they start once the first frame is on screen; their
-    // frames wait for the end of the fade, so its steps come evenly.
-    afterFirstFrame(this, [this] {
-        for (GamePane* pane : panes_) {
-            pane->holdFrames(true);
-            pane->startLoading();
-        }
-        update();
-        // The views turn the window's surface into a GL one, and its first frame after that
-        // is slow; the fade starts behind it so its first step is not late.
-        afterFirstFrame(this, [this] {
-            if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
-        });
-    });
     effects.addDropShadow(this);
     platform().skin.SkinH_AttachEx(context().launcherFile(u"skin.she"_s), QString());
 
@@ -174,10 +159,16 @@ void Form1::Timer1_Timer() {
     } else {
         effects.setLayered(this, false);
         Timer1->stop();
-        // Drawing the pages again takes a while; the last step reaches the screen first.
-        QTimer::singleShot(0, this, [this] {
-            for (GamePane* pane : panes_) pane->holdFrames(false);
-        });
+        // Starting the browser engine holds the user interface thread for a good part of a
+        // second; the panes start once the fade is over and the window stands opaque, so the
+        // window shows as soon as a bare one would and its fade runs evenly. They load unseen
+        // behind the closed panes' artwork.
+        if (!panesStarted_) {
+            panesStarted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                for (GamePane* pane : panes_) pane->startLoading();
+            });
+        }
     }
 }
 
@@ -193,9 +184,13 @@ void Form1::showEvent(QShowEvent* event) {
     PictureWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        // The fade-in runs from the first frame, after the panes have started: its ticks wait
-        // for both, so its steps come evenly.
-        if (FadeStep > 0) Timer1->stop();
+        // The fade-in starts once the first, fully transparent frame is on screen.
+        if (FadeStep > 0) {
+            Timer1->stop();
+            afterFirstFrame(this, [this] {
+                if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
+            });
+        }
         lastActiveWindow_ = windowHandle();
         Form_Activate();
     }

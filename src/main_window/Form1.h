@@ -129,6 +129,7 @@ class Form1 : public PictureWindow {
     GamePane* panes_[2] = {};
     QPointer<QWindow> lastActiveWindow_;  // the launcher window that was active last
     bool shownOnce_ = false;
+    bool panesStarted_ = false;
     TrayIconRecord TrayIconData;
 };
 

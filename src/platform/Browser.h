@@ -17,8 +17,9 @@ class Browser {
     // Starts loading the address; the result is not reported.
     virtual void navigate(const QUrl& url) = 0;
     // Zooms the loaded page by `factor` (1 = normal size); layout, drawing and pointer input
-    // zoom together. `done` runs once, on the user interface thread, with false when the page
-    // has no document or body or is being replaced. A new navigation shows normal size.
+    // zoom together. `done` runs once, on the user interface thread (before this returns when
+    // the page is already known to have a body), with false when the page has no document or
+    // body or is being replaced. A new navigation shows normal size.
     virtual void setPageZoom(double factor, std::function<void(bool applied)> done) = 0;
     // While held, a page that is not on screen keeps loading and running, and counts as
     // visible, but draws hardly any frames, leaving the user interface thread to the window.

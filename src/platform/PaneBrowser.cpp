@@ -1,6 +1,7 @@
 #include "PaneBrowser.h"
 
 #include <QEvent>
+#include <QQuickWidget>
 #include <QRegion>
 #include <QTimer>
 
@@ -10,6 +11,12 @@ namespace zarvok {
 
 PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent)
     : QWidget(parent), profile_(std::move(profile)) {
+    // The view draws its page with the same kind of widget. A window takes such drawing (an
+    // OpenGL surface, where the host offers one) only when its native window is made: a
+    // window that gains the view later is made anew, and shows as a second window, blinking
+    // away and back. This hidden stand-in of the same kind is there before the window's
+    // first showing, so the window is made once, ready for the view.
+    (new QQuickWidget(this))->hide();
     // Tests and the end-to-end run find the page's view by the control's name.
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
         if (view_) view_->setObjectName(name);

@@ -85,11 +85,91 @@ class SystemMoveWatch : public QObject {
     static inline QPointer<SystemMoveWatch> current_;
 };
 
+// A fully transparent window lets the pointer through to what lies under it. The window
+// system is told so (on X11 an empty input shape), which leaves the native window as it is;
+// pointer input that reaches the window all the same (a host that cannot route it past) is
+// dropped here before any control sees it.
+class PointerPassage : public QObject {
+  public:
+    // The passage of `window`; null until it was first fully transparent.
+    static PointerPassage* find(QWidget* window) {
+        return static_cast<PointerPassage*>(
+            window->findChild<QObject*>(kPassageName, Qt::FindDirectChildrenOnly));
+    }
+    static PointerPassage& of(QWidget* window) {
+        PointerPassage* passage = find(window);
+        return passage ? *passage : *new PointerPassage(window);
+    }
+
+    void setOpen(bool open) {
+        open_ = open;
+        // Without a native window yet, the flag goes into the one made at the first showing.
+        window_->overrideWindowFlags(
+            window_->windowFlags().setFlag(Qt::WindowTransparentForInput, open));
+        follow();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_) {
+            if (event->type() == QEvent::WinIdChange || event->type() == QEvent::Show) follow();
+            return false;
+        }
+        return open_ && watched == handle_ && isPointerInput(event->type());
+    }
+
+  private:
+    explicit PointerPassage(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kPassageName);
+        window->installEventFilter(this);
+    }
+
+    // Tells the native window, once it exists, and watches what reaches it.
+    void follow() {
+        QWindow* handle = window_->windowHandle();
+        if (!handle) return;
+        if (handle != handle_) {
+            handle_ = handle;
+            handle->installEventFilter(this);
+        }
+        if (handle->flags().testFlag(Qt::WindowTransparentForInput) != open_)
+            handle->setFlag(Qt::WindowTransparentForInput, open_);
+    }
+
+    static bool isPointerInput(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::TabletPress:
+            case QEvent::TabletRelease:
+            case QEvent::TabletMove:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    static constexpr QLatin1StringView kPassageName{"zarvokPointerPassage"};
+
+    QWidget* window_;
+    QPointer<QWindow> handle_;
+    bool open_ = false;
+};
+
 void applyOpacity(QWidget* window) {
     if (compositorDecides()) return;
     const bool layered = window->property(kLayeredProperty).toBool();
     const QVariant alpha = window->property(kAlphaProperty);
-    window->setWindowOpacity(layered && alpha.isValid() ? alpha.toInt() / 255.0 : 1.0);
+    const double opacity = layered && alpha.isValid() ? alpha.toInt() / 255.0 : 1.0;
+    window->setWindowOpacity(opacity);
+    if (opacity == 0.0 || PointerPassage::find(window))
+        PointerPassage::of(window).setOpen(opacity == 0.0);
 }
 }  // namespace
 

@@ -14,11 +14,23 @@ namespace zarvok {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Whether the page has a document with a body, as the page's scripts see it.
+const QString kHasBody = u"!!(window.document && document.body)"_s;
+
+bool isTrue(const QVariant& answer) {
+    return answer.typeId() == QMetaType::Bool && answer.toBool();
+}
+}  // namespace
+
 WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent)
     : QWebEngineView(parent),
       profile_(profile),
       recovery_(new PageRecovery(this, [this] { installFreshPage(); })) {
     installFreshPage();
+    // The view passes on the load signals of whichever page it shows.
+    connect(this, &QWebEngineView::loadStarted, this, &WebEngineBrowser::forgetBody);
+    connect(this, &QWebEngineView::loadFinished, this, &WebEngineBrowser::learnBody);
 }
 
 void WebEngineBrowser::installFreshPage() {
@@ -27,6 +39,8 @@ void WebEngineBrowser::installFreshPage() {
     applyGamePageRules(page_);
     if (old) page_->setZoomFactor(old->zoomFactor());
     setPage(page_);
+    forgetBody();
+    connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebEngineBrowser::forgetBody);
     // Visible from the start, also while the view is not shown yet: the engine would start
     // a page it believes hidden with slowed timers.
     page_->setVisible(true);
@@ -39,23 +53,47 @@ void WebEngineBrowser::installFreshPage() {
 // The engine keeps a page's zoom across loads; a new navigation shows the page at its
 // normal size.
 void WebEngineBrowser::navigate(const QUrl& url) {
+    forgetBody();
     page()->setZoomFactor(1.0);
     recovery_->navigate(url);
 }
 
+// The document is about to be replaced (or is gone): whether it has a body is asked again.
+void WebEngineBrowser::forgetBody() {
+    ++bodyQuestion_;
+    hasBody_ = false;
+}
+
+// Asked once per finished load, so that zoom steps on a loaded page need not ask.
+void WebEngineBrowser::learnBody() {
+    const int question = ++bodyQuestion_;
+    QPointer<WebEngineBrowser> self(this);
+    page()->runJavaScript(kHasBody, [self, question](const QVariant& answer) {
+        if (self && question == self->bodyQuestion_) self->hasBody_ = isTrue(answer);
+    });
+}
+
 // The engine's own page zoom scales layout, drawing and pointer input together, so a click
 // lands where the player sees it. It is applied only to a page that has a document with a
-// body. Scripts of one page answer in the order they were given, so of a burst of requests
-// the last one given is the last one applied, and each answer belongs to its own request.
+// body. A loaded page known to have one takes it at once, so the zoom follows the slider;
+// otherwise (loading, replaced, no body seen) the page is asked first. Of requests given
+// while the page is asked, only the last one given is applied, and each answer belongs to
+// its own request.
 void WebEngineBrowser::setPageZoom(double factor, std::function<void(bool applied)> done) {
     const double zoom = enginePageZoom(factor);
+    const int request = ++zoomRequest_;
+    if (hasBody_) {
+        page()->setZoomFactor(zoom);
+        done(true);
+        return;
+    }
     QPointer<WebEngineBrowser> self(this);
-    page()->runJavaScript(u"!!(window.document && document.body)"_s,
-                          [self, zoom, done = std::move(done)](const QVariant& result) {
+    page()->runJavaScript(kHasBody,
+                          [self, zoom, request, done = std::move(done)](const QVariant& answer) {
                               if (!self) return;
-                              const bool hasBody =
-                                  result.typeId() == QMetaType::Bool && result.toBool();
-                              if (hasBody) self->page()->setZoomFactor(zoom);
+                              const bool hasBody = isTrue(answer);
+                              if (hasBody && request == self->zoomRequest_)
+                                  self->page()->setZoomFactor(zoom);
                               done(hasBody);
                           });
 }

@@ -29,10 +29,15 @@ class WebEngineBrowser : public QWebEngineView {
   private:
     // Gives the view a new page on the pane's profile in place of the current one.
     void installFreshPage();
+    void forgetBody();
+    void learnBody();
 
     QWebEngineProfile* profile_;
     PageRecovery* recovery_;
     QPointer<QWebEnginePage> page_;  // the page this view made and owns
+    bool hasBody_ = false;           // the loaded document is known to have a body
+    int bodyQuestion_ = 0;           // the question about the body whose answer counts
+    int zoomRequest_ = 0;            // the last zoom request given
 };
 
 }  // namespace zarvok

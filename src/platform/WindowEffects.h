@@ -10,7 +10,8 @@ class WindowEffects {
     virtual ~WindowEffects() = default;
 
     // A layered window is drawn with the alpha last given by setLayeredAlpha; a window that is
-    // not layered is drawn fully opaque.
+    // not layered is drawn fully opaque. A layered window of alpha 0 takes no pointer input:
+    // clicks go to what lies under it.
     virtual void setLayered(QWidget* window, bool layered) = 0;
     virtual void setLayeredAlpha(QWidget* window, int alpha) = 0;
     virtual void addDropShadow(QWidget* window) = 0;

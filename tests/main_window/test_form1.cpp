@@ -8,6 +8,8 @@
 #include "LauncherFolder.h"
 #include "TestLauncher.h"
 #include "app/Launcher.h"
+#include "dialogs/Form2.h"
+#include "platform/QtWindowEffects.h"
 #include "platform/StyleSheetSkinEngine.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/PictureBox.h"
@@ -47,7 +49,8 @@ class TestForm1 : public QObject {
     void startShowsOnlyTitleToolRowAndFirstTab();
     void loadNavigatesBothHiddenPanesAndAttachesTheSkin();
     void fadeInShowsTenToTwoHundredFiftyThenLeavesLayering();
-    void panesDrawNoFramesUntilTheFadeEnds();
+    void panesStartUnseenOnceTheFadeEnds();
+    void fullyTransparentWindowTakesNoClicks();
     void closeRequestFadesOutAndEnds();
     void closeDuringFadeInReversesFromCurrentLevel();
     void secondCloseDuringFadeOutChangesNothing();
@@ -203,21 +206,54 @@ void TestForm1::fadeInShowsTenToTwoHundredFiftyThenLeavesLayering() {
     QCOMPARE(t.endCount, 0);
 }
 
-// Each frame of a page is drawn on the user interface thread, seen or not; while the window
-// fades in, the panes load without drawing, so the fade's steps come evenly.
-void TestForm1::panesDrawNoFramesUntilTheFadeEnds() {
+// Starting the browser engine holds the user interface thread; the panes start once the
+// fade is over, so its steps come evenly, and load unseen.
+void TestForm1::panesStartUnseenOnceTheFadeEnds() {
     TestLauncher t;
     Form1& form = t.forms().get<Form1>();
-    form.show();
-    const auto held = [&](int pane) { return t.fake.browsers.browser(pane)->framesHeld; };
-    for (int pane : {1, 2}) QTRY_COMPARE(t.fake.browsers.browser(pane)->navigations.size(), 1);
-    QVERIFY(held(1) && held(2));
-    QTRY_VERIFY(form.Timer1->isActive());  // the fade starts once the panes have started
+    QVERIFY(showFirstFrame(form));
+    const auto started = [&](int pane) {
+        return !t.fake.browsers.browser(pane)->navigations.isEmpty();
+    };
     while (form.fadeLevel() < 250) tick(form);
-    QVERIFY(held(1) && held(2));
+    QTest::qWait(50);
+    QVERIFY(!started(1) && !started(2));
     tick(form, 1);
-    QTRY_VERIFY(!held(1) && !held(2));
+    QTRY_VERIFY(started(1) && started(2));
     QCOMPARE(form.fadeLevel(), short(255));
+    for (int pane : {1, 2}) QVERIFY(t.fake.browsers.browser(pane)->isHidden());
+}
+
+// Right after start the window is on screen fully transparent: a click there goes to what
+// lies under it, and the window's controls never see it.
+void TestForm1::fullyTransparentWindowTakesNoClicks() {
+    FakePlatform fake;
+    QtWindowEffects effects;
+    Platform platform = fake.with(effects);
+    Launcher launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    launcher.context().endLauncher = [] {};
+    Form1& form = launcher.forms().get<Form1>();
+    holdFadeTimer(form);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_VERIFY(form.Timer1->isActive());  // the first frame is on screen
+    QCOMPARE(form.windowOpacity(), 0.0);
+
+    // A click on the close button as the window system delivers it.
+    const auto clickCloseButton = [&] {
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                          form.Image4->mapTo(&form, form.Image4->rect().center()));
+    };
+    QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    clickCloseButton();
+    QTest::qWait(50);
+    QVERIFY(!launcher.forms().exists<Form2>());
+
+    tick(form);  // alpha 10: from now on the window takes clicks
+    QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
+    clickCloseButton();
+    QTRY_VERIFY(launcher.forms().exists<Form2>());
+    launcher.forms().destroyAll();
 }
 
 void TestForm1::closeRequestFadesOutAndEnds() {

@@ -158,6 +158,8 @@ struct Fixture {
         form = &launcher.forms().get<Form1>();
         QVERIFY(showFirstFrame(*form));
         tick(*form, 50);
+        // The panes start once the fade is over.
+        QTRY_VERIFY(view(1) && view(2));
     }
     ~Fixture() { launcher.forms().destroyAll(); }
 

@@ -1,0 +1,118 @@
+// The main window keeps one native window for its whole life. The game views draw through
+// OpenGL where the display offers it, and a window takes such drawing only when its native
+// window is made; so this runs on a real display server (an X server of its own), with the
+// real web engine against a play page served on loopback.
+#include <QHttpServer>
+#include <QHttpServerResponse>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <QWindow>
+#include <QtTest>
+
+#include "FakePlatform.h"
+#include "Form1Driver.h"
+#include "LauncherFolder.h"
+#include "app/Launcher.h"
+#include "floating/Form7.h"
+#include "main_window/GamePane.h"
+#include "platform/WebEngineBrowserFactory.h"
+
+using namespace Qt::StringLiterals;
+
+using namespace zarvok;
+using namespace zarvok::test;
+
+namespace {
+
+// Counts every native window made for a widget after the one it has.
+class NativeWindowWatch : public QObject {
+  public:
+    explicit NativeWindowWatch(QWidget* widget) : widget_(widget) {
+        widget->installEventFilter(this);
+    }
+    int remade = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget_ && event->type() == QEvent::WinIdChange) ++remade;
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+};
+
+}  // namespace
+
+class TestNativeWindow : public QObject {
+    Q_OBJECT
+  private slots:
+    void mainWindowIsMadeOnceFromFirstShowToFloatingAndBack();
+};
+
+void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
+    if (QGuiApplication::platformName() != u"xcb"_s)
+        QSKIP("needs an X server, where the game views draw through OpenGL");
+    QHttpServer server;
+    server.route("/play/play.html", [] {
+        return QHttpServerResponse("text/html",
+                                   "<!DOCTYPE html><html><head><title>play</title></head>"
+                                   "<body>game</body></html>");
+    });
+    const quint16 port = server.listen(QHostAddress::LocalHost);
+    QVERIFY(port != 0);
+    QTemporaryDir data;
+    FakePlatform fake;
+    WebEngineBrowserFactory browsers(data.path());
+    LauncherFolder folder(gameHostIni(u"127.0.0.1:%1"_s.arg(port)));
+    Platform platform = fake.with(browsers);
+    Launcher launcher(platform, folder.path());
+    launcher.context().endLauncher = [] {};
+    Form1& form = launcher.forms().get<Form1>();
+
+    form.show();
+    const QPointer<QWindow> handle = form.windowHandle();
+    const WId id = form.winId();
+    QVERIFY(handle && id);
+    NativeWindowWatch watch(&form);
+    const auto sameWindow = [&] {
+        return handle && form.windowHandle() == handle && form.winId() == id && watch.remade == 0;
+    };
+
+    // The first frame, the fade, then both panes start and load their pages.
+    QVERIFY(showFirstFrame(form));
+    tick(form, 50);
+    QVERIFY(sameWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<QWebEngineView*>(u"WebBrowser1"_s) &&
+                                 form.findChild<QWebEngineView*>(u"WebBrowser2"_s),
+                             30000);
+    auto* view = form.findChild<QWebEngineView*>(u"WebBrowser1"_s);
+    QTRY_COMPARE_WITH_TIMEOUT(view->title(), u"play"_s, 30000);
+    form.pane(1).open();
+    QTest::qWait(500);  // a window made anew would be so by now
+    QVERIFY(sameWindow());
+
+    // Into the notification area and back.
+    form.Label6_Click();
+    QTRY_VERIFY(!form.isVisible());
+    fake.tray.activate(TrayIcon::Activation::LeftDoubleClick);
+    QTRY_VERIFY(form.isVisible());
+    QTest::qWait(300);
+    QVERIFY(sameWindow());
+
+    // Floating mode and back.
+    form.Command10->click();
+    QTRY_VERIFY(!form.isVisible());
+    launcher.forms().get<Form7>().ShowMainWindow();
+    QTRY_VERIFY(form.isVisible());
+    QTest::qWait(300);
+    QVERIFY(sameWindow());
+    QVERIFY(form.findChild<QWebEngineView*>(u"WebBrowser1"_s));  // the view is back on it
+
+    launcher.forms().destroyAll();
+}
+
+QTEST_MAIN(TestNativeWindow)
+#include "test_native_window.moc"
