@@ -20,16 +20,6 @@ wait_tray_icon() {
   echo "e2e: tray icon expected $want, panel width $tw" >&2
   return 1
 }
-main_shown() { xdotool search --onlyvisible --name 'Zarvok简洁登陆器V1.1' >/dev/null 2>&1; }
-wait_main() {  # shown / hidden
-  for _ in $(seq 50); do
-    if [ "$1" = shown ] && main_shown; then return 0; fi
-    if [ "$1" = hidden ] && ! main_shown; then return 0; fi
-    sleep 0.1
-  done
-  echo "e2e: main window expected $1" >&2
-  return 1
-}
 # Sets fx, fy to the exit confirmation's place, waiting for it.
 locate_confirmation() {
   local id

@@ -6,7 +6,6 @@ locate_floating() {
   read -r fx fy fw fh < <(xdotool getwindowgeometry --shell "$fwin" |
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
 }
-main_shown() { xdotool search --onlyvisible --name 'Zarvok简洁登陆器V1.1' >/dev/null 2>&1; }
 floating_shown() { xdotool search --onlyvisible --name 'Zarvok悬浮窗口' >/dev/null 2>&1; }
 wait_for() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
 # Right-clicks the middle of the floating window; the menu opens at the pointer.

@@ -4,16 +4,6 @@
 # launcher sits in it brings the main window back by itself. Sourced by scripts/e2e after the
 # first run has ended (the X11 tray is still there; Qt prefers the D-Bus panel).
 
-main_shown() { xdotool search --onlyvisible --name 'Zarvok简洁登陆器V1.1' >/dev/null 2>&1; }
-wait_main() {  # shown / hidden
-  for _ in $(seq 50); do
-    if [ "$1" = shown ] && main_shown; then return 0; fi
-    if [ "$1" = hidden ] && ! main_shown; then return 0; fi
-    sleep 0.1
-  done
-  echo "e2e: main window expected $1" >&2
-  return 1
-}
 
 xfce_home="$out/xfce-config"
 mkdir -p "$xfce_home/xfce4/xfconf/xfce-perchannel-xml" "$out/xdg-runtime"
