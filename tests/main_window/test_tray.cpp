@@ -202,7 +202,6 @@ void TestTray::onlyTheIconsWayBackRestores() {
     }
 }
 
-// The exit confirmation, the about box and the settings panel were open; they stay hidden.
 void TestTray::lostNotificationAreaBringsTheMainWindowBack_data() {
     QTest::addColumn<QString>("way");
     QTest::newRow("最小化到托盘") << u"Command5"_s;
