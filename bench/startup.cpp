@@ -16,7 +16,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QHBoxLayout>
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QPainter>
@@ -35,6 +34,7 @@
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
 #include "main_window/GamePane.h"
+#include "platform/PaneBrowser.h"
 #include "platform/QtPlatform.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
@@ -331,8 +331,8 @@ int runLauncher() {
     // The panes' views appear once the window's first frame is on screen.
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        view1 = form.findChild<QWebEngineView*>(u"WebBrowser1"_s);
-        view2 = form.findChild<QWebEngineView*>(u"WebBrowser2"_s);
+        view1 = qobject_cast<PaneBrowser*>(form.pane(1).controls().browser->widget())->view();
+        view2 = qobject_cast<PaneBrowser*>(form.pane(2).controls().browser->widget())->view();
         if (!view1 || !view2) return;
         watch.stop();
         QObject::connect(view1, &QWebEngineView::loadFinished, onLoaded);
@@ -387,14 +387,31 @@ int runBarePicture() {
     return QApplication::exec();
 }
 
+// Where a control of the main window lies on the window, in pixels.
+QRect placeOnWindow(const QString& name) {
+    for (const auto& row : form1Layout()) {
+        if (row.name != name) continue;
+        QRect place = row.place.toPixels();
+        if (!row.container.isEmpty()) place.translate(placeOnWindow(row.container).topLeft());
+        return place;
+    }
+    return {};
+}
+
+// The bare program: a window of the main window's size with the first view at pane 1's
+// place and size, and the second view, of pane 2's size, in a window of its own beside it.
+// The engine's work and memory grow with a page's area, so the views match the panes'.
 int runBaseline(const QUrl& page) {
     QWidget window;
-    window.resize(1008, 645);
-    auto* layout = new QHBoxLayout(&window);
+    window.setFixedSize(kForm1ClientSize.toPixels().size());
     auto* view1 = new QWebEngineView(&window);
-    auto* view2 = new QWebEngineView(&window);
-    layout->addWidget(view1);
-    layout->addWidget(view2);
+    view1->setGeometry(placeOnWindow(u"WebBrowser1"_s));
+    QWidget second;
+    second.setFixedSize(placeOnWindow(u"WebBrowser2"_s).size());
+    auto* view2 = new QWebEngineView(&second);
+    view2->setGeometry(second.rect());
+    second.move(window.width(), 0);
+    second.show();
     FirstFrame frame(&window);
     window.show();
     int loaded = 0;

@@ -28,10 +28,6 @@ void GamePane::startLoading() {
     c_.browser->navigate(playPage_);
 }
 
-void GamePane::holdFrames(bool held) {
-    c_.browser->holdFrames(held);
-}
-
 void GamePane::showHoverPicture() {
     c_.hoverPicture->show();
     c_.normalPicture->hide();

@@ -39,7 +39,6 @@ class GamePane : public QObject {
     const PaneControls& controls() const { return c_; }
 
     void startLoading();         // navigate to the play page, seen or not
-    void holdFrames(bool held);  // see Browser::holdFrames
     void showHoverPicture();     // the pointer is over the blue button
     void showNormalPicture();    // the pointer is over the backdrop
     void open();

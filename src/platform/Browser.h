@@ -21,10 +21,6 @@ class Browser {
     // the page is already known to have a body), with false when the page has no document or
     // body or is being replaced. A new navigation shows normal size.
     virtual void setPageZoom(double factor, std::function<void(bool applied)> done) = 0;
-    // While held, a page that is not on screen keeps loading and running, and counts as
-    // visible, but draws hardly any frames, leaving the user interface thread to the window.
-    // A page on screen is never held.
-    virtual void holdFrames(bool held) = 0;
 };
 
 class BrowserFactory {

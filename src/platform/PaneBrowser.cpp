@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QQuickWidget>
-#include <QRegion>
 #include <QTimer>
 
 #include "WebEngineBrowser.h"
@@ -23,9 +22,11 @@ PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* p
     });
 }
 
-// The view lives on the window, not below this control; it goes with the control.
+// The view lives on the window or in the keeper, not below this control; it goes with the
+// control.
 PaneBrowser::~PaneBrowser() {
     delete view_.data();
+    delete holder_.data();
 }
 
 void PaneBrowser::navigate(const QUrl& url) {
@@ -41,11 +42,6 @@ void PaneBrowser::setPageZoom(double factor, std::function<void(bool applied)> d
     QTimer::singleShot(0, this, [done = std::move(done)] { done(false); });
 }
 
-void PaneBrowser::holdFrames(bool held) {
-    framesHeld_ = held;
-    followControl();
-}
-
 WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
     view_ = new WebEngineBrowser(profile_(), window());
@@ -56,7 +52,8 @@ WebEngineBrowser* PaneBrowser::startView() {
 }
 
 // A window that is never put on the screen: it takes no place, no click, no focus and no
-// task-bar entry, yet to the engine a view on it is shown, so the page keeps its frames.
+// task-bar entry, yet to the engine a view on it is shown, so the page keeps its frames and
+// timers. Nothing of it is drawn into the main window either.
 QWidget* PaneBrowser::keeper() {
     if (!keeper_) {
         keeper_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |
@@ -66,6 +63,15 @@ QWidget* PaneBrowser::keeper() {
         keeper_->setAttribute(Qt::WA_ShowWithoutActivating);
     }
     return keeper_.get();
+}
+
+// The part of the window where the view shows: the control's place, cut by its containers as
+// the control itself is, so the page never spills over the frame around the pane. The view
+// lies in it at the control's full size, so the page keeps the control's width.
+QWidget* PaneBrowser::holder(QWidget* host) {
+    if (!holder_) holder_ = new QWidget(host);
+    if (holder_->parentWidget() != host) holder_->setParent(host);
+    return holder_;
 }
 
 // The window hides and shows as a whole (tray, floating window) while this control may stay
@@ -85,54 +91,42 @@ bool PaneBrowser::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-// The view covers the control's place on the window. While the control is visible the view
-// lies in front of everything there; otherwise it lies behind all the window's controls,
-// masked but still shown, so the engine keeps drawing the page and running its timers.
-// While the window is hidden the view waits, at the same size, in the keeper.
+// While the control is visible the view lies over its place on the window, in front of
+// everything there. Otherwise (pane closed, its tab behind, window hidden) it waits, at the
+// same size, in the keeper: the page goes on running and drawing, yet the main window has one
+// page less to draw each frame. A page the player cannot see takes no focus, no keys and no
+// clicks, so Tab passes it by and typing never reaches it.
 void PaneBrowser::followControl() {
     if (!view_) return;
     QWidget* host = window();
     if (host == this) return;
-    if (!host->isVisible()) {
+    if (!host->isVisible() || !isVisible()) {
         QWidget* waiting = keeper();
         if (view_->parentWidget() != waiting) {
             waiting->resize(size());
             view_->setParent(waiting);
             view_->setGeometry(QRect(QPoint(0, 0), size()));
-            view_->clearMask();
             view_->show();
             waiting->show();
         }
+        view_->setEnabled(false);
+        if (holder_) holder_->hide();
         return;
     }
-    if (view_->parentWidget() != host) {
-        view_->setParent(host);
+    QRect shown = rect();
+    for (QWidget* w = parentWidget(); w && w != host; w = w->parentWidget())
+        shown &= QRect(mapFrom(w, QPoint(0, 0)), w->size());
+    QWidget* frame = holder(host);
+    frame->setGeometry(QRect(mapTo(host, shown.topLeft()), shown.size()));
+    if (view_->parentWidget() != frame) {
+        view_->setParent(frame);
+        view_->show();
         if (keeper_) keeper_->hide();
     }
-    view_->setGeometry(QRect(mapTo(host, QPoint(0, 0)), size()));
-    if (isVisible()) {
-        // A child shows only inside its containers; the view, lying on the window itself, is
-        // cut the same way, so the page never spills over the frame around the pane.
-        QRect shown = rect();
-        for (QWidget* w = parentWidget(); w && w != host; w = w->parentWidget())
-            shown &= QRect(mapFrom(w, QPoint(0, 0)), w->size());
-        if (shown == rect())
-            view_->clearMask();
-        else
-            view_->setMask(shown);
-        view_->raise();
-    } else {
-        // The artwork in front does not cover all of the control's place; a mask of one
-        // pixel, in the corner the artwork covers, hides the rest without hiding the view.
-        view_->setMask(QRegion(0, 0, 1, 1));
-        view_->lower();
-    }
-    // Each frame of a shown view is drawn on the user interface thread, seen or not. A held
-    // view hides; its page stays visible (see WebEngineBrowser::hideEvent) and keeps running.
-    view_->setVisible(isVisible() || !framesHeld_);
-    // A page the player cannot see takes no focus, no keys and no clicks, so Tab passes it by
-    // and typing never reaches it. (Disabled, it still runs and draws as before.)
-    view_->setEnabled(isVisible());
+    view_->setGeometry(QRect(-shown.topLeft(), size()));
+    frame->show();
+    frame->raise();
+    view_->setEnabled(true);
 }
 
 bool PaneBrowser::event(QEvent* event) {

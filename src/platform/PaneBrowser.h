@@ -15,14 +15,11 @@ namespace zarvok {
 
 // The browser control of a game pane as the launcher sees it: it shows while the pane is
 // open and hides while it is closed or on the other tab. The game itself runs in a
-// WebEngineBrowser that stays shown on the control's window: over the control while the
-// control is visible, under the pane's artwork otherwise. The engine slows down pages it
+// WebEngineBrowser that always stays shown: over the control's place on its window while the
+// control is visible, otherwise in a window of its own that never reaches the screen (also
+// while the control's window is hidden: tray, floating window). The engine slows down pages it
 // believes hidden, so the game never is, whatever the pane shows. Only a page the player sees
 // takes the focus, keys and clicks; coming into sight, it takes the focus.
-//
-// While the control's window is hidden (tray, floating window) the view waits in a window of
-// its own that never reaches the screen, where the engine keeps drawing the page; it goes
-// back to its place when the window shows again.
 //
 // The engine starts with the first navigation, so a window that holds this control paints
 // before the engine is up.
@@ -36,7 +33,6 @@ class PaneBrowser : public QWidget, public Browser {
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override;
     void setPageZoom(double factor, std::function<void(bool applied)> done) override;
-    void holdFrames(bool held) override;
 
     // The view that runs the page; null before the first navigation.
     WebEngineBrowser* view() const { return view_; }
@@ -50,12 +46,13 @@ class PaneBrowser : public QWidget, public Browser {
     void followControl();
     void watchWindow();
     QWidget* keeper();
+    QWidget* holder(QWidget* host);
 
     std::function<QWebEngineProfile*()> profile_;
     QPointer<WebEngineBrowser> view_;
     QPointer<QWidget> watchedWindow_;
-    std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden
-    bool framesHeld_ = false;
+    std::unique_ptr<QWidget> keeper_;  // holds the view while the control is not on screen
+    QPointer<QWidget> holder_;         // on the window: clips the view to the control's place
 };
 
 }  // namespace zarvok

@@ -17,6 +17,7 @@
 #include "app/Launcher.h"
 #include "floating/Form7.h"
 #include "main_window/GamePane.h"
+#include "platform/PaneBrowser.h"
 #include "platform/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;
@@ -85,11 +86,11 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     QVERIFY(showFirstFrame(form));
     tick(form, 50);
     QVERIFY(sameWindow());
-    QTRY_VERIFY_WITH_TIMEOUT(form.findChild<QWebEngineView*>(u"WebBrowser1"_s) &&
-                                 form.findChild<QWebEngineView*>(u"WebBrowser2"_s),
-                             30000);
-    auto* view = form.findChild<QWebEngineView*>(u"WebBrowser1"_s);
-    QTRY_COMPARE_WITH_TIMEOUT(view->title(), u"play"_s, 30000);
+    const auto view = [&form](int pane) {
+        return qobject_cast<PaneBrowser*>(form.pane(pane).controls().browser->widget())->view();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(view(1) && view(2), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(view(1)->title(), u"play"_s, 30000);
     form.pane(1).open();
     QTest::qWait(500);  // a window made anew would be so by now
     QVERIFY(sameWindow());
@@ -109,7 +110,7 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     QTRY_VERIFY(form.isVisible());
     QTest::qWait(300);
     QVERIFY(sameWindow());
-    QVERIFY(form.findChild<QWebEngineView*>(u"WebBrowser1"_s));  // the view is back on it
+    QCOMPARE(view(1)->window(), &form);  // the open pane's view is back on it
 
     launcher.forms().destroyAll();
 }

@@ -22,6 +22,7 @@
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
 #include "platform/PageZoom.h"
+#include "platform/PaneBrowser.h"
 #include "platform/WebEngineBrowserFactory.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Slider.h"
@@ -166,9 +167,7 @@ struct Fixture {
     // The pane's browser control, which shows and hides as the pane opens and closes.
     QWidget* control(int pane) { return form->pane(pane).controls().browser->widget(); }
     // The view that runs the pane's page.
-    QWebEngineView* view(int pane) {
-        return form->findChild<QWebEngineView*>(u"WebBrowser%1"_s.arg(pane));
-    }
+    QWebEngineView* view(int pane) { return qobject_cast<PaneBrowser*>(control(pane))->view(); }
     // The play page (not the empty page a view starts with) has finished loading.
     bool loaded(int pane) {
         if (!view(pane)) return false;
@@ -305,7 +304,6 @@ void TestPaneBrowser::gamesKeepRunningOffScreen_data() {
     QTest::addColumn<QString>("state");
     QTest::newRow("other tab") << "other tab";
     QTest::newRow("closed pane") << "closed pane";
-    QTest::newRow("closed pane, frames held") << "frames held";
     QTest::newRow("hidden main window") << "hidden main window";
 }
 
@@ -322,17 +320,13 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         f.form->TabControl1->setCurrentTab(0);
     } else if (state == u"closed pane"_s) {
         f.form->TabControl1->setCurrentTab(1);
-    } else if (state == u"frames held"_s) {
-        f.form->TabControl1->setCurrentTab(1);
-        f.form->pane(2).holdFrames(true);
     } else {
         f.open(2);
         f.form->TabControl1->setCurrentTab(0);
         f.form->hide();
     }
     // The launcher's own rule holds: the pane is open exactly when its control is visible.
-    const bool held = state == u"frames held"_s;
-    QCOMPARE(f.form->pane(2).isOpen(), state != u"closed pane"_s && !held);
+    QCOMPARE(f.form->pane(2).isOpen(), state != u"closed pane"_s);
     QVERIFY(!f.control(2)->isVisible());
     if (hidden) {
         // Nothing of the launcher is left on the screen.
@@ -353,30 +347,27 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
         return (after[i].toInt() - before[i].toInt()) * 1000.0 / clock.elapsed();
     };
     // Timers are set to 10 a second; a wide margin for a busy machine, far above a throttled
-    // page. Frames come at the screen's rate, or at least a few a second with the window
-    // hidden; a page the engine holds back draws none.
+    // page. Frames come at the screen's rate, or at least a few a second off screen; a page
+    // the engine holds back draws none.
     QVERIFY2(rate(0) >= 5 && rate(0) <= 12, qPrintable(QString::number(rate(0))));
-    if (!held) QVERIFY2(rate(1) >= 2, qPrintable(QString::number(rate(1))));
-    if (held) {
-        // A page on screen is never held back.
-        f.open(2);
-        QVERIFY(view->isVisible());
-        QTRY_VERIFY(evaluate(view, u"frames"_s).toInt() > after[1].toInt() + 2);
-    }
+    QVERIFY2(rate(1) >= 2, qPrintable(QString::number(rate(1))));
+    // Off screen, the view is not drawn into the main window at all.
+    QVERIFY(view->window() != f.form);
     if (hidden) {
-        // The view comes back to its place on the window, with the same page.
+        // The view comes back to its place on the window, with the same page, once the pane
+        // is on screen.
         f.form->show();
         QCOMPARE(f.view(2), view.data());
-        QCOMPARE(view->geometry(),
-                 QRect(f.control(2)->mapTo(f.form, QPoint(0, 0)), f.control(2)->size()));
-        f.open(2);
+        QVERIFY(view->window() != f.form);
+        f.form->TabControl1->setCurrentTab(1);
         QVERIFY(view->isVisible());
-        QCOMPARE(view->geometry(),
-                 QRect(f.control(2)->mapTo(f.form, QPoint(0, 0)), f.control(2)->size()));
+        QCOMPARE(view->window(), f.form);
+        const QRect control(f.control(2)->mapTo(f.form, QPoint(0, 0)), f.control(2)->size());
+        QCOMPARE(QRect(view->mapTo(f.form, QPoint(0, 0)), view->size()), control);
         // Drawn only inside the pane's frame, as the control itself is.
         const QWidget* frame = f.control(2)->parentWidget();
-        const QRect frameOnView(frame->mapTo(f.form, QPoint(0, 0)) - view->pos(), frame->size());
-        QCOMPARE(view->mask().boundingRect(), frameOnView & view->rect());
+        const QRect frameOnForm(frame->mapTo(f.form, QPoint(0, 0)), frame->size());
+        QCOMPARE(view->parentWidget()->geometry(), frameOnForm & control);
         QVERIFY(evaluate(view, u"ticks"_s).toInt() >= after[0].toInt());
         QCOMPARE(game.requests, 2);
     }

@@ -39,10 +39,8 @@ class FakeBrowser : public QWidget, public Browser {
         appliedZoom = 1.0;
     }
     void setPageZoom(double factor, std::function<void(bool)> done) override;
-    void holdFrames(bool held) override { framesHeld = held; }
 
     QList<QUrl> navigations;
-    bool framesHeld = false;
     QList<double> zooms;       // factors asked for
     bool zoomSucceeds = true;  // the answer given to the next requests
     double appliedZoom = 1.0;  // the page's zoom after the last successful request
