@@ -38,9 +38,9 @@ class GamePane : public QObject {
     bool isOpen() const;
     const PaneControls& controls() const { return c_; }
 
-    void startLoading();         // navigate to the play page, seen or not
-    void showHoverPicture();     // the pointer is over the blue button
-    void showNormalPicture();    // the pointer is over the backdrop
+    void startLoading();       // navigate to the play page, seen or not
+    void showHoverPicture();   // the pointer is over the blue button
+    void showNormalPicture();  // the pointer is over the backdrop
     void open();
     void close();
     void refresh();
