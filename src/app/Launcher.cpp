@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include "FirstFrame.h"
@@ -14,6 +15,10 @@ namespace zarvok {
 using namespace Qt::StringLiterals;
 
 namespace {
+// After the main window's fade-in (50 steps of 5 ms from its first frame), whose even steps
+// reading the icon would break.
+constexpr int kIconDelayMs = 300;
+
 QString folderOrDefault(const QString& folder) {
     const QString path = folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
     return QDir::cleanPath(path);
@@ -35,8 +40,11 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
 
 void Launcher::showFirstWindow(QWidget& window) {
     window.show();
+    // The icon (every size, read from files and handed to the window system) waits until the
+    // window has shown itself.
     afterFirstFrame(&window, [folder = context_.launcherFolder] {
-        QGuiApplication::setWindowIcon(launcherIcon(folder));
+        QTimer::singleShot(kIconDelayMs,
+                           [folder] { QGuiApplication::setWindowIcon(launcherIcon(folder)); });
     });
 }
 

@@ -3,7 +3,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
+
+#include "platform/controls/ImageControl.h"
 
 namespace zarvok {
 
@@ -23,6 +26,13 @@ void PictureWindow::setPicture(const QPixmap& picture) {
 void PictureWindow::loadPicture(const QString& relativePath) {
     picture_.setFile(context().launcherFile(relativePath));
     update();
+}
+
+void PictureWindow::readPicturesAhead() {
+    const qreal ratio = screen()->devicePixelRatio();
+    picture_.readAhead(ratio);
+    for (ImageControl* control : findChildren<ImageControl*>())
+        if (control->isVisibleTo(this)) control->readPictureAhead(ratio);
 }
 
 void PictureWindow::setAlwaysOnTop(bool onTop) {

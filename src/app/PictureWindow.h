@@ -25,6 +25,9 @@ class PictureWindow : public Form {
     void loadPicture(const QString& relativePath);
     // The file the picture was read from; empty for a picture given by setPicture.
     QString pictureSource() const { return picture_.source(); }
+    // Starts reading, on worker threads, the pictures of the window and of the controls that
+    // show with it, so that its first frame does not read them one after another.
+    void readPicturesAhead();
 
     // Puts the window above every window that is not always on top, or takes it out of that
     // band, through the window manager.

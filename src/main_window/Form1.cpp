@@ -29,6 +29,8 @@ Form1::Form1(FormContext& context) : PictureWindow(context) {
     setFixedSize(kForm1ClientSize.toPixels().size());
     loadPicture(QString::fromLatin1(kForm1Background));
     buildControls();
+    // Read while the rest of the window is made and shown: they are the first frame's.
+    readPicturesAhead();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(u"Timer1"_s);

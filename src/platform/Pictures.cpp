@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QThreadPool>
 
 namespace zarvok {
 
@@ -51,6 +52,7 @@ void drawPicture(QPainter& painter, const QPoint& at, const QPixmap& picture) {
 
 void ScreenPicture::setFile(const QString& file) {
     file_ = file;
+    ahead_ = {};
     picture_ = QPixmap();
     source_.clear();
     read_ = false;
@@ -58,6 +60,7 @@ void ScreenPicture::setFile(const QString& file) {
 
 void ScreenPicture::set(const QPixmap& picture) {
     file_.clear();
+    ahead_ = {};
     picture_ = picture;
     source_.clear();
     read_ = true;
@@ -68,10 +71,29 @@ const QPixmap& ScreenPicture::forScreen(qreal devicePixelRatio) const {
     if (!read_ || readForHighDensity_ != highDensity(devicePixelRatio)) {
         read_ = true;
         readForHighDensity_ = highDensity(devicePixelRatio);
-        source_ = pictureFileFor(file_, devicePixelRatio);
-        picture_ = readSource(source_, file_);
+        if (ahead_.valid() && aheadForHighDensity_ == readForHighDensity_) {
+            const Read& read = ahead_.get();
+            source_ = read.source;
+            picture_ = QPixmap::fromImage(read.image);
+            picture_.setDevicePixelRatio(source_ == file_ ? 1.0 : 2.0);
+        } else {
+            source_ = pictureFileFor(file_, devicePixelRatio);
+            picture_ = readSource(source_, file_);
+        }
+        ahead_ = {};
     }
     return picture_;
+}
+
+void ScreenPicture::readAhead(qreal devicePixelRatio) {
+    if (file_.isEmpty() || read_ || ahead_.valid()) return;
+    auto result = std::make_shared<std::promise<Read>>();
+    ahead_ = result->get_future().share();
+    aheadForHighDensity_ = highDensity(devicePixelRatio);
+    QThreadPool::globalInstance()->start([result, file = file_, devicePixelRatio] {
+        const QString source = pictureFileFor(file, devicePixelRatio);
+        result->set_value({source, QImage(source)});
+    });
 }
 
 }  // namespace zarvok

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QString>
+#include <future>
 
 class QPainter;
 
@@ -31,6 +33,10 @@ class ScreenPicture {
     // The file is read when the picture is first needed: most controls start hidden.
     void setFile(const QString& file);
     void set(const QPixmap& picture);
+    // Starts reading the file for a screen of `devicePixelRatio` on a worker thread, so that a
+    // window's first frame does not wait for its pictures one after another; forScreen takes
+    // what was read.
+    void readAhead(qreal devicePixelRatio);
 
     // The picture for a screen of `devicePixelRatio`.
     const QPixmap& forScreen(qreal devicePixelRatio) const;
@@ -38,7 +44,14 @@ class ScreenPicture {
     QString source() const { return source_; }
 
   private:
+    struct Read {
+        QString source;
+        QImage image;
+    };
+
     QString file_;  // empty for a given picture
+    mutable std::shared_future<Read> ahead_;
+    bool aheadForHighDensity_ = false;
     mutable QPixmap picture_;
     mutable QString source_;
     mutable bool read_ = false;

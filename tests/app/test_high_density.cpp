@@ -12,6 +12,7 @@
 #include "dialogs/Form5.h"
 #include "floating/Form7.h"
 #include "main_window/Form1.h"
+#include "platform/Pictures.h"
 #include "platform/controls/ImageControl.h"
 #include "settings/Form6.h"
 
@@ -99,6 +100,32 @@ class TestHighDensity : public QObject {
 
         QStringList wrong = wrongPictures(f.main) + wrongPictures(f.panel);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+    }
+
+    // A picture read ahead for one density and then drawn at another is the drawing of the
+    // density it is drawn at, as one read when first drawn is.
+    void pictureReadAheadFollowsTheDensityItIsDrawnAt_data() {
+        QTest::addColumn<qreal>("readFor");
+        QTest::addColumn<qreal>("drawnAt");
+        QTest::newRow("same density") << 2.0 << 2.0;
+        QTest::newRow("read for 1x, drawn at 2x") << 1.0 << 2.0;
+        QTest::newRow("read for 2x, drawn at 1x") << 2.0 << 1.0;
+        QTest::newRow("same ordinary density") << 1.0 << 1.0;
+    }
+    void pictureReadAheadFollowsTheDensityItIsDrawnAt() {
+        QFETCH(qreal, readFor);
+        QFETCH(qreal, drawnAt);
+        const QString file = QStringLiteral(ZARVOK_LAUNCHER_DIR "/images/form1_background.jpg");
+        ScreenPicture ahead;
+        ahead.setFile(file);
+        ahead.readAhead(readFor);
+        ScreenPicture whenDrawn;
+        whenDrawn.setFile(file);
+        const QPixmap picture = ahead.forScreen(drawnAt);
+        const QPixmap expected = whenDrawn.forScreen(drawnAt);
+        QCOMPARE(ahead.source(), whenDrawn.source());
+        QCOMPARE(picture.devicePixelRatio(), expected.devicePixelRatio());
+        QCOMPARE(picture.toImage(), expected.toImage());
     }
 };
 

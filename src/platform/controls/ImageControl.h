@@ -20,6 +20,8 @@ class ImageControl : public QWidget {
     void setPicture(const QPixmap& picture);
     // The file is read when the picture is first needed: most controls start hidden.
     void setPictureFile(const QString& path);
+    // Starts reading that file for a screen of `devicePixelRatio` (see ScreenPicture).
+    void readPictureAhead(qreal devicePixelRatio) { picture_.readAhead(devicePixelRatio); }
     // The file the picture was read from; empty for a picture given by setPicture.
     QString pictureSource() const { return picture_.source(); }
 
