@@ -53,7 +53,7 @@ WebEngineBrowser* PaneBrowser::startView() {
 
 // A window that is never put on the screen: it takes no place, no click, no focus and no
 // task-bar entry, yet to the engine a view on it is shown, so the page keeps its frames and
-// timers. Nothing of it is drawn into the main window either.
+// timers.
 QWidget* PaneBrowser::keeper() {
     if (!keeper_) {
         keeper_ = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint |
@@ -67,7 +67,8 @@ QWidget* PaneBrowser::keeper() {
 
 // The part of the window where the view shows: the control's place, cut by its containers as
 // the control itself is, so the page never spills over the frame around the pane. The view
-// lies in it at the control's full size, so the page keeps the control's width.
+// lies in it at the control's full size, so the page keeps the control's width. (A clip by a
+// parent costs the window's drawing less than a mask on the view.)
 QWidget* PaneBrowser::holder(QWidget* host) {
     if (!holder_) holder_ = new QWidget(host);
     if (holder_->parentWidget() != host) holder_->setParent(host);
@@ -92,15 +93,16 @@ bool PaneBrowser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // While the control is visible the view lies over its place on the window, in front of
-// everything there. Otherwise (pane closed, its tab behind, window hidden) it waits, at the
-// same size, in the keeper: the page goes on running and drawing, yet the main window has one
-// page less to draw each frame. A page the player cannot see takes no focus, no keys and no
-// clicks, so Tab passes it by and typing never reaches it.
+// everything there. Otherwise (pane closed, its tab behind) it stays shown on the window,
+// behind the pane's artwork and cut to one pixel the artwork covers, so the engine keeps
+// drawing the page and running its timers at the window's pace. While the window is hidden the
+// view waits, at the same size, in the keeper. A page the player cannot see takes no focus,
+// no keys and no clicks, so Tab passes it by and typing never reaches it.
 void PaneBrowser::followControl() {
     if (!view_) return;
     QWidget* host = window();
     if (host == this) return;
-    if (!host->isVisible() || !isVisible()) {
+    if (!host->isVisible()) {
         QWidget* waiting = keeper();
         if (view_->parentWidget() != waiting) {
             waiting->resize(size());
@@ -117,7 +119,8 @@ void PaneBrowser::followControl() {
     for (QWidget* w = parentWidget(); w && w != host; w = w->parentWidget())
         shown &= QRect(mapFrom(w, QPoint(0, 0)), w->size());
     QWidget* frame = holder(host);
-    frame->setGeometry(QRect(mapTo(host, shown.topLeft()), shown.size()));
+    frame->setGeometry(
+        QRect(mapTo(host, shown.topLeft()), isVisible() ? shown.size() : QSize(1, 1)));
     if (view_->parentWidget() != frame) {
         view_->setParent(frame);
         view_->show();
@@ -125,8 +128,11 @@ void PaneBrowser::followControl() {
     }
     view_->setGeometry(QRect(-shown.topLeft(), size()));
     frame->show();
-    frame->raise();
-    view_->setEnabled(true);
+    if (isVisible())
+        frame->raise();
+    else
+        frame->lower();
+    view_->setEnabled(isVisible());
 }
 
 bool PaneBrowser::event(QEvent* event) {

@@ -16,9 +16,9 @@ namespace zarvok {
 // The browser control of a game pane as the launcher sees it: it shows while the pane is
 // open and hides while it is closed or on the other tab. The game itself runs in a
 // WebEngineBrowser that always stays shown: over the control's place on its window while the
-// control is visible, otherwise in a window of its own that never reaches the screen (also
-// while the control's window is hidden: tray, floating window). The engine slows down pages it
-// believes hidden, so the game never is, whatever the pane shows. Only a page the player sees
+// control is visible, behind the pane's artwork otherwise, and in a window of its own that
+// never reaches the screen while the control's window is hidden (tray, floating window). The
+// engine slows down pages it believes hidden, so the game never is, whatever the pane shows. Only a page the player sees
 // takes the focus, keys and clicks; coming into sight, it takes the focus.
 //
 // The engine starts with the first navigation, so a window that holds this control paints
@@ -51,7 +51,7 @@ class PaneBrowser : public QWidget, public Browser {
     std::function<QWebEngineProfile*()> profile_;
     QPointer<WebEngineBrowser> view_;
     QPointer<QWidget> watchedWindow_;
-    std::unique_ptr<QWidget> keeper_;  // holds the view while the control is not on screen
+    std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden
     QPointer<QWidget> holder_;         // on the window: clips the view to the control's place
 };
 

@@ -351,14 +351,16 @@ void TestPaneBrowser::gamesKeepRunningOffScreen() {
     // the engine holds back draws none.
     QVERIFY2(rate(0) >= 5 && rate(0) <= 12, qPrintable(QString::number(rate(0))));
     QVERIFY2(rate(1) >= 2, qPrintable(QString::number(rate(1))));
-    // Off screen, the view is not drawn into the main window at all.
-    QVERIFY(view->window() != f.form);
+    // While the window shows, the view off screen stays on it and is drawn at its pace. In the
+    // keeper nothing paces its frames: two pages there fill the interface thread, and clicks
+    // on the window wait behind them.
+    if (!hidden) QCOMPARE(view->window(), f.form);
     if (hidden) {
-        // The view comes back to its place on the window, with the same page, once the pane
-        // is on screen.
+        // The view comes back to the window, with the same page, and to its place once the
+        // pane is on screen.
         f.form->show();
         QCOMPARE(f.view(2), view.data());
-        QVERIFY(view->window() != f.form);
+        QCOMPARE(view->window(), f.form);
         f.form->TabControl1->setCurrentTab(1);
         QVERIFY(view->isVisible());
         QCOMPARE(view->window(), f.form);
