@@ -168,6 +168,8 @@ struct Fixture {
     QWidget* control(int pane) { return form->pane(pane).controls().browser->widget(); }
     // The view that runs the pane's page.
     QWebEngineView* view(int pane) { return qobject_cast<PaneBrowser*>(control(pane))->view(); }
+    // The page the view shows now (a stuck or ended one is replaced).
+    QWebEnginePage* page(int pane) { return view(pane)->page(); }
     // The play page (not the empty page a view starts with) has finished loading.
     bool loaded(int pane) {
         if (!view(pane)) return false;
@@ -763,18 +765,17 @@ void TestPaneBrowser::crashedPageComesBackByItself() {
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     f.open(1);
-    auto page = [&](int pane) { return qobject_cast<QWebEngineView*>(f.view(pane))->page(); };
-    const qint64 otherPane = page(2)->renderProcessPid();
+    const qint64 otherPane = f.page(2)->renderProcessPid();
 
-    QVERIFY(::kill(pid_t(page(1)->renderProcessPid()), SIGKILL) == 0);
+    QVERIFY(::kill(pid_t(f.page(1)->renderProcessPid()), SIGKILL) == 0);
     QTRY_COMPARE_WITH_TIMEOUT(game.requests, 3, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
-    QCOMPARE(page(2)->renderProcessPid(), otherPane);
+    QCOMPARE(f.page(2)->renderProcessPid(), otherPane);
     QVERIFY(f.loaded(2));
 
     // Ended again right away, the pane is left on the error page until "刷新".
-    QSignalSpy ended(page(1), &QWebEnginePage::renderProcessTerminated);
-    QVERIFY(::kill(pid_t(page(1)->renderProcessPid()), SIGKILL) == 0);
+    QSignalSpy ended(f.page(1), &QWebEnginePage::renderProcessTerminated);
+    QVERIFY(::kill(pid_t(f.page(1)->renderProcessPid()), SIGKILL) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
     QTest::qWait(500);
     QCOMPARE(game.requests, 3);
@@ -796,10 +797,9 @@ void TestPaneBrowser::pageThatKeepsCrashingLeavesThePaneUsable() {
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     f.open(1);
     QVERIFY(QTest::qWaitForWindowExposed(f.form));
-    auto page = [&](int pane) { return f.view(pane)->page(); };
     for (int round = 0; round < 6; ++round) {
         for (int pane : {1, 2})
-            if (const qint64 pid = page(pane)->renderProcessPid()) ::kill(pid_t(pid), SIGKILL);
+            if (const qint64 pid = f.page(pane)->renderProcessPid()) ::kill(pid_t(pid), SIGKILL);
         QTest::qWait(1500);
     }
 
@@ -807,7 +807,7 @@ void TestPaneBrowser::pageThatKeepsCrashingLeavesThePaneUsable() {
     const QUrl address = f.launcher.config().playPageUrl();
     for (int pane : {1, 2}) {
         QTRY_VERIFY_WITH_TIMEOUT(
-            page(pane)->renderProcessPid() != 0 && f.view(pane)->url() == address &&
+            f.page(pane)->renderProcessPid() != 0 && f.view(pane)->url() == address &&
                 evaluate(f.view(pane), u"document.readyState"_s) == u"complete"_s,
             30000);
         QVERIFY(evaluate(f.view(pane), u"document.title"_s) != u"play"_s);
