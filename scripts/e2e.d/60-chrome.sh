@@ -102,19 +102,21 @@ open_panel() {
   done
   [ -n "$panel" ]
 }
-# Ticks (1) or clears (0) 窗体前置 in the open panel, then 确定.
-set_on_top() {
+# Toggles 窗体前置 in the open panel, then closes it with 确定 (ok) or 取消 (cancel).
+toggle_on_top_then() {
+  local button=324
+  [ "$1" = cancel ] && button=428
   locate_window '设置面板'
   sleep 0.3
   # The panel shows the page it was left on: 常规设置 first.
   xdotool mousemove $((dx + 89)) $((dy + 84)) click 1; sleep 0.3
   xdotool mousemove $((dx + 223)) $((dy + 88)) click 1; sleep 0.2
-  xdotool mousemove $((dx + 324)) $((dy + 396)) click 1
+  xdotool mousemove $((dx + button)) $((dy + 396)) click 1
   wait_window_gone '设置面板'
 }
 if open_panel; then
   shot 68-settings-panel
-  set_on_top 1
+  toggle_on_top_then ok  # ticked
   other_window
   xdotool windowactivate "$other"; sleep 0.5
   shot 69-on-top-over-other
@@ -123,16 +125,8 @@ if open_panel; then
   kill "$other_pid"
   # 窗体前置 cleared and the panel closed with 取消: the window stays on top, and the about
   # box and the feedback dialog, which the box now lets through, open above it.
-  toggle_on_top_and_cancel() {
-    open_panel
-    locate_window '设置面板'
-    sleep 0.3
-    xdotool mousemove $((dx + 89)) $((dy + 84)) click 1; sleep 0.3
-    xdotool mousemove $((dx + 223)) $((dy + 88)) click 1; sleep 0.2
-    xdotool mousemove $((dx + 428)) $((dy + 396)) click 1
-    wait_window_gone '设置面板'
-  }
-  toggle_on_top_and_cancel
+  open_panel
+  toggle_on_top_then cancel
   for dialog in 关于:928 意见反馈:864; do
     name=${dialog%%:*}
     xdotool mousemove $((wx + ${dialog##*:})) $((wy + 8)) click 1
@@ -145,10 +139,11 @@ if open_panel; then
     wait_window_gone "$name"
   done
   echo "e2e: with 窗体前置 cleared but not applied, 关于 and 意见反馈 open above the main window"
-  toggle_on_top_and_cancel  # ticked again, as 确定 left it
+  open_panel
+  toggle_on_top_then cancel  # ticked again, as 确定 left it
   open_panel
   shot 70-settings-over-topmost-main
-  set_on_top 0
+  toggle_on_top_then ok  # cleared
   other_window
   xdotool windowactivate "$other"; sleep 0.5
   shot 71-not-on-top
