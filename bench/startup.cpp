@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QWebEngineView>
+#include <QWindow>
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -130,15 +131,17 @@ void ask(QWebEngineView* view, const QString& script, std::function<void(const Q
     view->page()->runJavaScript(script, std::move(then));
 }
 
-// The fade-in's steps as they happen: the longest gap between two and the whole fade.
+// The fade-in's steps as they happen, seen as the window's opacity changes: the longest gap
+// between two and the whole fade. Made once the window is shown.
 class FadeWatch : public QObject {
   public:
-    FadeWatch(Form1& form, const qint64& firstFrame) : form_(form) {
-        connect(form.Timer1, &QTimer::timeout, this, [this, &firstFrame] {
-            if (steps_.size() == 50) return;
-            steps_.push_back(nowNs());
-            if (steps_.size() == 50 || !form_.Timer1->isActive()) report(firstFrame);
-        });
+    FadeWatch(Form1& form, const qint64& firstFrame) {
+        connect(form.windowHandle(), &QWindow::opacityChanged, this,
+                [this, &firstFrame](qreal opacity) {
+                    if (opacity <= 0 || steps_.size() == 50) return;
+                    steps_.push_back(nowNs());
+                    if (steps_.size() == 50 || opacity >= 1.0) report(firstFrame);
+                });
     }
     void report(qint64 firstFrame) const {
         if (steps_.size() < 2) return;
@@ -152,7 +155,6 @@ class FadeWatch : public QObject {
     }
 
   private:
-    Form1& form_;
     std::vector<qint64> steps_;
 };
 
@@ -299,8 +301,8 @@ int runLauncher() {
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
     FirstFrame frame(&form);
-    FadeWatch fade(form, frame.at);
     launcher.showFirstWindow(form);
+    FadeWatch fade(form, frame.at);
     QWebEngineView *view1 = nullptr, *view2 = nullptr;
     int loaded = 0;
     auto onLoaded = [&](bool) {
@@ -351,14 +353,14 @@ int runLauncherFirstFrame() {
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
     FirstFrame frame(&form);
-    // Connected after the window's own handler, so it runs once the step is given.
-    QObject::connect(form.Timer1, &QTimer::timeout, [&frame, &form] {
-        if (form.fadeLevel() <= 0) return;
+    launcher.showFirstWindow(form);
+    // The window system has the opacity when the window tells of its change.
+    QObject::connect(form.windowHandle(), &QWindow::opacityChanged, [&frame](qreal opacity) {
+        if (opacity <= 0) return;
         report("first-frame-at", frame.at / 1e6);
         report("visible-at", nowNs() / 1e6);
         _exit(0);  // the panes have not started; their engine need not come up
     });
-    launcher.showFirstWindow(form);
     return QApplication::exec();
 }
 
@@ -541,7 +543,7 @@ int runDriver(int runs) {
                 followA, followB, followB > 0 ? followA / followB : 0.0);
     std::printf(
         "fade-in: %.0f steps, longest gap between two steps %.1f ms, whole fade %.1f ms "
-        "(designed 250 ms), first step %.1f ms after the first frame\n",
+        "(designed 245 ms: 49 gaps of 5 ms), first step %.1f ms after the first frame\n",
         figure("fade-steps"), figure("fade-longest-gap-ms"), figure("fade-whole-ms"),
         figure("fade-first-step-after-frame-ms"));
     std::printf("pane in front: %.1f timer ticks/s (set 10), %.1f frames/s\n",

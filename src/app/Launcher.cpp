@@ -15,8 +15,8 @@ namespace zarvok {
 using namespace Qt::StringLiterals;
 
 namespace {
-// After the main window's fade-in (50 steps of 5 ms from its first frame), whose even steps
-// reading the icon would break.
+// After the main window's fade-in (its first step with the first frame, 49 more 5 ms apart), whose
+// even steps reading the icon would break.
 constexpr int kIconDelayMs = 300;
 
 QString folderOrDefault(const QString& folder) {
@@ -26,7 +26,8 @@ QString folderOrDefault(const QString& folder) {
 }  // namespace
 
 Launcher::Launcher(Platform& platform, const QString& launcherFolder)
-    : config_(
+    : fonts_(findWindowFonts),
+      config_(
           LauncherConfig::load(QDir(folderOrDefault(launcherFolder)).filePath(u"launcher.ini"_s))),
       tools_(context_),
       context_{platform,

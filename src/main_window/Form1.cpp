@@ -186,13 +186,20 @@ void Form1::showEvent(QShowEvent* event) {
     PictureWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        // The fade-in starts once the first, fully transparent frame is on screen.
+        // The fade-in starts once the first, fully transparent frame is on screen, with its
+        // first step at once rather than one tick later.
         if (FadeStep > 0) {
             Timer1->stop();
             afterFirstFrame(this, [this] {
-                if (FadeStep > 0 && FadeLevel < 255) Timer1->start();
+                if (FadeStep <= 0 || FadeLevel >= 255) return;
+                Timer1_Timer();
+                if (FadeLevel < 255) Timer1->start();
             });
         }
+        // The window itself keeps the focus when it is first activated, until the player
+        // moves it: a control given it would redraw for its focus frame, right between the
+        // first frame and the fade.
+        setFocus();
         lastActiveWindow_ = windowHandle();
         Form_Activate();
     }

@@ -5,13 +5,15 @@
 #include "QtProcessStarter.h"
 #include "QtTrayIcon.h"
 #include "QtWindowEffects.h"
+#include "SessionBus.h"
 #include "StyleSheetSkinEngine.h"
 #include "WebEngineBrowserFactory.h"
 
 namespace zarvok {
 
 QtPlatform::QtPlatform()
-    : windowEffects_(std::make_unique<QtWindowEffects>()),
+    : sessionBus_(connectSessionBus),
+      windowEffects_(std::make_unique<QtWindowEffects>()),
       browsers_(std::make_unique<WebEngineBrowserFactory>()),
       messages_(std::make_unique<QtMessageBoxes>()),
       skin_(std::make_unique<StyleSheetSkinEngine>()),

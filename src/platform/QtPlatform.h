@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "BackgroundTask.h"
 #include "Platform.h"
 
 namespace zarvok {
@@ -23,6 +24,7 @@ class QtPlatform {
     Platform& platform() { return *platform_; }
 
   private:
+    BackgroundTask sessionBus_;  // first: it runs while the rest is made
     std::unique_ptr<QtWindowEffects> windowEffects_;
     std::unique_ptr<WebEngineBrowserFactory> browsers_;
     std::unique_ptr<QtMessageBoxes> messages_;

@@ -51,6 +51,7 @@ class TestForm1 : public QObject {
     void fadeInShowsTenToTwoHundredFiftyThenLeavesLayering();
     void panesStartUnseenOnceTheFadeEnds();
     void fullyTransparentWindowTakesNoClicks();
+    void firstActivationFocusesNoControl();
     void closeRequestFadesOutAndEnds();
     void closeDuringFadeInReversesFromCurrentLevel();
     void secondCloseDuringFadeOutChangesNothing();
@@ -224,8 +225,9 @@ void TestForm1::panesStartUnseenOnceTheFadeEnds() {
     for (int pane : {1, 2}) QVERIFY(t.fake.browsers.browser(pane)->isHidden());
 }
 
-// Right after start the window is on screen fully transparent: a click there goes to what
-// lies under it, and the window's controls never see it.
+// Until its first frame is on screen the shown window is fully transparent: a click there
+// goes to what lies under it, and the window's controls never see it. The first fade step
+// comes with the first frame.
 void TestForm1::fullyTransparentWindowTakesNoClicks() {
     FakePlatform fake;
     QtWindowEffects effects;
@@ -235,8 +237,6 @@ void TestForm1::fullyTransparentWindowTakesNoClicks() {
     Form1& form = launcher.forms().get<Form1>();
     holdFadeTimer(form);
     form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTRY_VERIFY(form.Timer1->isActive());  // the first frame is on screen
     QCOMPARE(form.windowOpacity(), 0.0);
 
     // A click on the close button as the window system delivers it.
@@ -246,14 +246,32 @@ void TestForm1::fullyTransparentWindowTakesNoClicks() {
     };
     QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
     clickCloseButton();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTest::qWait(50);
     QVERIFY(!launcher.forms().exists<Form2>());
 
-    tick(form);  // alpha 10: from now on the window takes clicks
+    QTRY_VERIFY(form.Timer1->isActive());  // the first frame is on screen, with alpha 10
+    QCOMPARE(form.fadeLevel(), short(10));
+    QVERIFY(form.windowOpacity() > 0.0);
     QVERIFY(!form.windowHandle()->flags().testFlag(Qt::WindowTransparentForInput));
     clickCloseButton();
     QTRY_VERIFY(launcher.forms().exists<Form2>());
     launcher.forms().destroyAll();
+}
+
+// A control focused by the window's first activation would draw its focus frame right
+// between the first frame and the fade. The window holds the focus; Tab still reaches the
+// controls.
+void TestForm1::firstActivationFocusesNoControl() {
+    TestLauncher t;
+    Form1& form = t.forms().get<Form1>();
+    QVERIFY(showFirstFrame(form));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QTest::keyClick(&form, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != &form);
+    QVERIFY(form.isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestForm1::closeRequestFadesOutAndEnds() {
