@@ -1,7 +1,8 @@
 // Start-up, memory, idle processor use and zoom latency of the launcher, each beside a bare
 // Qt program with two QWebEngineViews loading the same page, measured in one invocation.
 // Beside them: when the launcher's window starts to appear (its first fade step above
-// opacity 0) against a bare frameless window showing the same picture, the evenness of the
+// opacity 0, given to the window system) against a bare frameless window showing the same
+// picture (its first frame painted and given to the window system), the evenness of the
 // fade-in, how fast a game off screen runs against one in front, how long one zoom step takes
 // to show in the page against the same engine zoom step on a bare view, and where the memory
 // goes, by process.
@@ -373,10 +374,16 @@ int runBarePicture() {
         explicit Window(QPixmap p) : picture_(std::move(p)) {}
 
       protected:
-        void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
+        void paintEvent(QPaintEvent*) override {
+            QPainter(this).drawPixmap(0, 0, picture_);
+            // Shown once the frame, painted and flushed, is with the window system.
+            if (!shownAsked_) QTimer::singleShot(0, [] { report("shown-at", nowNs() / 1e6); });
+            shownAsked_ = true;
+        }
 
       private:
         QPixmap picture_;
+        bool shownAsked_ = false;
     } window(picture);
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(1008, 645);
@@ -529,10 +536,11 @@ int runDriver(int runs) {
     const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
     const double frameB = median(frameBare[u"first-frame-ms"_s]);
     const double visibleA = median(frameLauncher[u"visible-ms"_s]);
+    const double shownB = median(frameBare[u"shown-ms"_s]);
     std::printf(
         "\nvisible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
         "(median of %d starts each)\n",
-        visibleA, frameB, frameB > 0 ? visibleA / frameB : 0.0, frameRuns);
+        visibleA, shownB, shownB > 0 ? visibleA / shownB : 0.0, frameRuns);
     std::printf(
         "first frame: launcher %.1f ms (fully transparent), bare frameless window with the "
         "same picture %.1f ms, ratio %.2f\n",

@@ -82,9 +82,6 @@ QString reasonFor(CURLcode code, long lastReply) {
 }  // namespace
 
 CurlMailTransport::CurlMailTransport() {
-    // Once per process, on the thread that builds the host, before any worker sends.
-    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-    Q_UNUSED(init);
     workers_.setMaxThreadCount(kParallelSends);
 }
 
@@ -100,6 +97,11 @@ QFuture<MailResult> CurlMailTransport::send(const MailSettings& settings,
 }
 
 MailResult CurlMailTransport::sendNow(const MailSettings& settings, const MailMessage& message) {
+    // Once per process, by the first send; a send that comes meanwhile waits for it. Setting
+    // up the TLS library takes milliseconds that the start should not wait for, and nothing
+    // else in the process uses libcurl.
+    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
+    Q_UNUSED(init);
     if (closing_) return {false, reasonFor(CURLE_ABORTED_BY_CALLBACK, 0)};
     if (!isPlainAddress(settings.sender) || !isPlainAddress(settings.recipient))
         return {false, u"邮件设置中的地址无效"_s};
