@@ -2,12 +2,18 @@
 
 #include <QPointer>
 
+#include "app/RedrawHold.h"
 #include "platform/Browser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Slider.h"
 
 namespace zarvok {
+
+namespace {
+// One frame at 60 frames a second: about what the page needs to take a zoom step.
+constexpr int kZoomRedrawHoldMs = 16;
+}  // namespace
 
 GamePane::GamePane(const PaneControls& controls, MessageBoxes& messages, QUrl playPage,
                    QWidget* owner)
@@ -70,6 +76,8 @@ void GamePane::resetZoom() {
 
 void GamePane::zoom() {
     const double factor = c_.slider->value() / 50.0;
+    // The page takes the step and draws it first; the slider is redrawn with that frame.
+    RedrawHold::hold(owner_->window(), kZoomRedrawHoldMs);
     QPointer<GamePane> self(this);
     c_.browser->setPageZoom(factor, [self](bool applied) {
         if (!self || applied) return;
