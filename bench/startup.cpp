@@ -360,9 +360,12 @@ int runLauncherFirstFrame() {
         if (opacity <= 0) return;
         report("first-frame-at", frame.at / 1e6);
         report("visible-at", nowNs() / 1e6);
-        _exit(0);  // the panes have not started; their engine need not come up
+        QCoreApplication::exit(0);  // before the panes start: their engine need not come up
     });
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    // Ended as the launcher ends, so the next start finds no session lock left behind.
+    launcher.forms().destroyAll();
+    return code;
 }
 
 // A bare frameless window of the main window's size, showing its picture.
