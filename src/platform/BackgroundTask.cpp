@@ -1,21 +1,11 @@
 #include "BackgroundTask.h"
 
-#include <QThreadPool>
-#include <memory>
-
 namespace zarvok {
 
-BackgroundTask::BackgroundTask(std::function<void()> work) {
-    auto done = std::make_shared<std::promise<void>>();
-    done_ = done->get_future();
-    QThreadPool::globalInstance()->start([done, work = std::move(work)] {
-        work();
-        done->set_value();
-    });
-}
+BackgroundTask::BackgroundTask(std::function<void()> work) : thread_(std::move(work)) {}
 
 BackgroundTask::~BackgroundTask() {
-    done_.wait();
+    thread_.join();
 }
 
 }  // namespace zarvok
