@@ -32,6 +32,7 @@
 #include <memory>
 
 #include "ProcessTree.h"
+#include "app/FirstFrame.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
@@ -377,20 +378,16 @@ int runBarePicture() {
         explicit Window(QPixmap p) : picture_(std::move(p)) {}
 
       protected:
-        void paintEvent(QPaintEvent*) override {
-            QPainter(this).drawPixmap(0, 0, picture_);
-            // Shown once the frame, painted and flushed, is with the window system.
-            if (!shownAsked_) QTimer::singleShot(0, [] { report("shown-at", nowNs() / 1e6); });
-            shownAsked_ = true;
-        }
+        void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
 
       private:
         QPixmap picture_;
-        bool shownAsked_ = false;
     } window(picture);
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(1008, 645);
     FirstFrame frame(&window);
+    // Shown once the frame, painted and flushed, is with the window system.
+    afterFirstFrame(&window, [] { report("shown-at", nowNs() / 1e6); });
     window.show();
     QTimer::singleShot(300, [&] {
         report("first-frame-at", frame.at / 1e6);

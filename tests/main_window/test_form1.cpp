@@ -268,7 +268,8 @@ void TestForm1::firstActivationFocusesNoControl() {
     QVERIFY(showFirstFrame(form));
     form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), &form);
+    // A Wayland compositor may hand over the keyboard a moment after the activation.
+    QTRY_COMPARE(QApplication::focusWidget(), &form);
     QTest::keyClick(&form, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != &form);
     QVERIFY(form.isAncestorOf(QApplication::focusWidget()));
