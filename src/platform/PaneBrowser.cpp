@@ -1,21 +1,16 @@
 #include "PaneBrowser.h"
 
 #include <QEvent>
-#include <QQuickWidget>
 #include <QTimer>
 
+#include "ViewSurface.h"
 #include "WebEngineBrowser.h"
 
 namespace zarvok {
 
 PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent)
     : QWidget(parent), profile_(std::move(profile)) {
-    // The view draws its page with the same kind of widget. A window takes such drawing (an
-    // OpenGL surface, where the host offers one) only when its native window is made: a
-    // window that gains the view later is made anew, and shows as a second window, blinking
-    // away and back. This hidden stand-in of the same kind is there before the window's
-    // first showing, so the window is made once, ready for the view.
-    (new QQuickWidget(this))->hide();
+    prepareWindowForViews(this);
     // Tests and the end-to-end run find the page's view by the control's name.
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
         if (view_) view_->setObjectName(name);
@@ -44,6 +39,7 @@ void PaneBrowser::setPageZoom(double factor, std::function<void(bool applied)> d
 
 WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
+    readyWindowForViews(this);
     view_ = new WebEngineBrowser(profile_(), window());
     view_->setObjectName(objectName());
     watchWindow();

@@ -6,6 +6,7 @@
 #include <QHttpServerResponse>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWebEngineView>
 #include <QWindow>
@@ -60,7 +61,7 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     server.route("/play/play.html", [] {
         return QHttpServerResponse("text/html",
                                    "<!DOCTYPE html><html><head><title>play</title></head>"
-                                   "<body>game</body></html>");
+                                   "<body style='background:#123456'>game</body></html>");
     });
     const quint16 port = server.listen(QHostAddress::LocalHost);
     QVERIFY(port != 0);
@@ -94,6 +95,15 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     form.pane(1).open();
     QTest::qWait(500);  // a window made anew would be so by now
     QVERIFY(sameWindow());
+    // The page reaches the screen: the window, painted plainly until now, puts the page's
+    // frames together with its own.
+    const auto pageShows = [&] {
+        const QPoint centre = view(1)->mapTo(&form, view(1)->rect().center());
+        const QImage shot =
+            form.screen()->grabWindow(form.winId(), centre.x(), centre.y(), 1, 1).toImage();
+        return shot.pixelColor(0, 0) == QColor(0x12, 0x34, 0x56);
+    };
+    QTRY_VERIFY(pageShows());
 
     // Into the notification area and back.
     form.Label6_Click();
@@ -102,6 +112,7 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     QTRY_VERIFY(form.isVisible());
     QTest::qWait(300);
     QVERIFY(sameWindow());
+    QTRY_VERIFY(pageShows());
 
     // Floating mode and back.
     form.Command10->click();
@@ -111,6 +122,7 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     QTest::qWait(300);
     QVERIFY(sameWindow());
     QCOMPARE(view(1)->window(), &form);  // the open pane's view is back on it
+    QTRY_VERIFY(pageShows());
 
     launcher.forms().destroyAll();
 }
