@@ -279,6 +279,7 @@ void measureZoomFollow(QWebEngineView* view, std::function<void(int value)> step
             ask(view, u"window.innerWidth"_s, [=](const QVariant& width) {
                 if (std::abs(width.toInt() - expected) <= 1) {
                     times->push_back((nowNs() - since) / 1e6);
+                    report("zoom-step-ms", times->back());
                     *poll = nullptr;
                     QTimer::singleShot(0, [=] { (*next)(i + 1); });
                 } else {
@@ -549,6 +550,15 @@ int runDriver(int runs) {
     const double followB = median(baseline[u"zoom-follow-ms"_s]);
     std::printf("zoom follow: launcher %.1f ms, bare view %.1f ms, ratio %.2f (median of 40)\n",
                 followA, followB, followB > 0 ? followA / followB : 0.0);
+    // A single step waits anywhere from nothing to a few hundred milliseconds, as it meets the
+    // page drawing or not, so one run's median swings; the median of every step is steadier.
+    const std::vector<double>& stepsA = launcher[u"zoom-step-ms"_s];
+    const std::vector<double>& stepsB = baseline[u"zoom-step-ms"_s];
+    const double everyA = median(stepsA), everyB = median(stepsB);
+    std::printf(
+        "zoom follow, every step of the %d runs: launcher %.1f ms, bare view %.1f ms, ratio %.2f "
+        "(median of %zu and %zu)\n",
+        runs, everyA, everyB, everyB > 0 ? everyA / everyB : 0.0, stepsA.size(), stepsB.size());
     std::printf(
         "fade-in: %.0f steps, longest gap between two steps %.1f ms, whole fade %.1f ms "
         "(designed 245 ms: 49 gaps of 5 ms), first step %.1f ms after the first frame\n",
