@@ -40,7 +40,8 @@ void PictureWindow::setAlwaysOnTop(bool onTop) {
 }
 
 bool PictureWindow::isAlwaysOnTop() const {
-    const Qt::WindowFlags flags = windowHandle() ? windowHandle()->flags() : windowFlags();
+    const Qt::WindowFlags flags =
+        testAttribute(Qt::WA_WState_Created) ? windowHandle()->flags() : windowFlags();
     return flags.testFlag(Qt::WindowStaysOnTopHint);
 }
 

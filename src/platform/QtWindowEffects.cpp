@@ -202,9 +202,10 @@ void QtWindowEffects::setRoundRegion(QWidget* window, int width, int height, int
 void QtWindowEffects::setAlwaysOnTop(QWidget* window, bool onTop) {
     if (compositorDecides()) return;
     // The window's flags keep the band for the toolkit and for isAlwaysOnTop; a created
-    // window changes its flags in place, one not created yet takes them at creation.
-    if (QWindow* handle = window->windowHandle()) {
-        handle->setFlag(Qt::WindowStaysOnTopHint, onTop);
+    // window changes its flags in place, one not created yet takes them at creation (it may
+    // already have its QWindow, whose flags are then replaced by the widget's).
+    if (window->testAttribute(Qt::WA_WState_Created)) {
+        window->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, onTop);
     } else {
         window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
     }

@@ -19,6 +19,7 @@
 #include "floating/Form7.h"
 #include "main_window/GamePane.h"
 #include "platform/PaneBrowser.h"
+#include "platform/QtWindowEffects.h"
 #include "platform/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;
@@ -52,6 +53,7 @@ class TestNativeWindow : public QObject {
     Q_OBJECT
   private slots:
     void mainWindowIsMadeOnceFromFirstShowToFloatingAndBack();
+    void onTopBandChosenBeforeTheFirstShowingIsKept();
 };
 
 void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
@@ -123,6 +125,31 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
     QVERIFY(sameWindow());
     QCOMPARE(view(1)->window(), &form);  // the open pane's view is back on it
     QTRY_VERIFY(pageShows());
+
+    launcher.forms().destroyAll();
+}
+
+// The main window has its QWindow before its native window is made; a band chosen in between
+// must reach the native window.
+void TestNativeWindow::onTopBandChosenBeforeTheFirstShowingIsKept() {
+    if (QGuiApplication::platformName() != u"xcb"_s) QSKIP("needs an X server");
+    QTemporaryDir data;
+    FakePlatform fake;
+    WebEngineBrowserFactory browsers(data.path());
+    QtWindowEffects effects;
+    LauncherFolder folder;
+    Platform platform{effects,        browsers,  fake.messages, fake.skin,
+                      fake.processes, fake.mail, fake.tray};
+    Launcher launcher(platform, folder.path());
+    launcher.context().endLauncher = [] {};
+    Form1& form = launcher.forms().get<Form1>();
+
+    form.setAlwaysOnTop(true);
+    QVERIFY(form.isAlwaysOnTop());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(form.isAlwaysOnTop());
 
     launcher.forms().destroyAll();
 }
