@@ -34,7 +34,9 @@ void prepareWindowForViews(QWidget* control) {
         addStandIn(control);
         return;
     }
-    if (window->windowHandle()) return;  // prepared for an earlier control
+    // Prepared for an earlier control already (or shown before it had any: Qt then makes it
+    // anew when the first view comes).
+    if (window->windowHandle()) return;
     // The kind of surface is settled when the window's QWindow is made: made now, with a
     // stand-in on the window, it is the views' kind, while the window's painting, settled when
     // its native window is made, stays plain.
