@@ -76,7 +76,8 @@ void GamePane::resetZoom() {
 
 void GamePane::zoom() {
     const double factor = c_.slider->value() / 50.0;
-    // The page takes the step and draws it first; the slider is redrawn with that frame.
+    // The page takes the step first; the slider's redraw waits a frame, and comes with the
+    // page's new frame when that is ready by then.
     RedrawHold::hold(owner_->window(), kZoomRedrawHoldMs);
     QPointer<GamePane> self(this);
     c_.browser->setPageZoom(factor, [self](bool applied) {

@@ -18,8 +18,9 @@ namespace zarvok {
 // WebEngineBrowser that always stays shown: over the control's place on its window while the
 // control is visible, behind the pane's artwork otherwise, and in a window of its own that
 // never reaches the screen while the control's window is hidden (tray, floating window). The
-// engine slows down pages it believes hidden, so the game never is, whatever the pane shows. Only a page the player sees
-// takes the focus, keys and clicks; coming into sight, it takes the focus.
+// engine slows down pages it believes hidden, so the game never is, whatever the pane shows.
+// Only a page the player sees takes the focus, keys and clicks; coming into sight, it takes the
+// focus.
 //
 // The engine starts with the first navigation, so a window that holds this control paints
 // before the engine is up.

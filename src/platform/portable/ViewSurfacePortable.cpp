@@ -15,8 +15,10 @@ namespace {
 
 // A hidden widget of the kind the views draw with: a window made while it is on it is made for
 // the views, and draws every frame through the graphics stack.
-void addStandIn(QWidget* control) {
-    (new QQuickWidget(control))->hide();
+QWidget* addStandIn(QWidget* parent) {
+    auto* standIn = new QQuickWidget(parent);
+    standIn->hide();
+    return standIn;
 }
 
 // An X11 window made for OpenGL still takes plainly painted frames. Such a window shows its
@@ -40,8 +42,7 @@ void prepareWindowForViews(QWidget* control) {
     // The kind of surface is settled when the window's QWindow is made: made now, with a
     // stand-in on the window, it is the views' kind, while the window's painting, settled when
     // its native window is made, stays plain.
-    auto* standIn = new QQuickWidget(window);
-    standIn->hide();
+    QWidget* standIn = addStandIn(window);
     window->setAttribute(Qt::WA_NativeWindow);
     delete standIn;
 }
