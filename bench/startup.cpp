@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
 
 #include "ProcessTree.h"
 #include "app/FirstFrame.h"
@@ -256,10 +257,15 @@ void measureRunning(Form1& form, QWebEngineView* view1, QWebEngineView* view2,
 }
 
 // One zoom step at a time, as a hand moves a slider: each step waits until the page shows
-// the one before. `step` asks for the zoom of a value (50 is normal size).
+// the one before, then comes after a pause of 0 to 33 ms (two frames), the same pauses for
+// both programs. A hand's moves meet the page at any point of its drawing; steps back to
+// back would mostly fall into the page's rests between frames, and the median would count
+// how many fit there rather than how long a step waits. `step` asks for the zoom of a value
+// (50 is normal size).
 void measureZoomFollow(QWebEngineView* view, std::function<void(int value)> step,
                        std::function<void()> then) {
     auto times = std::make_shared<std::vector<double>>();
+    auto pauses = std::make_shared<std::mt19937>(40);
     auto next = std::make_shared<std::function<void(int)>>();
     *next = [=](int i) {
         if (i == 40) {
@@ -281,7 +287,8 @@ void measureZoomFollow(QWebEngineView* view, std::function<void(int value)> step
                     times->push_back((nowNs() - since) / 1e6);
                     report("zoom-step-ms", times->back());
                     *poll = nullptr;
-                    QTimer::singleShot(0, [=] { (*next)(i + 1); });
+                    const int pause = std::uniform_int_distribution<int>(0, 33)(*pauses);
+                    QTimer::singleShot(pause, Qt::PreciseTimer, [=] { (*next)(i + 1); });
                 } else {
                     QTimer::singleShot(1, [=] { (*poll)(); });
                 }
@@ -315,11 +322,13 @@ int runLauncher() {
         // Zoom, memory and idle use are measured on the pages as served, as the baseline's
         // are; counting the pages' timers and frames, which keeps them drawing, comes last.
         afterFadeIn(form, [&] {
+            // Both panes open, as the bare program has two views: pane 2's game runs on its
+            // tab while pane 1 zooms.
             form.pane(1).open();
+            form.pane(2).open();
             measureZoomFollow(
                 view1, [&form](int value) { moveSlider(form, value); },
                 [&] {
-                    form.pane(2).open();
                     int value = 50;
                     measureAndExit(
                         [&form, value](qint64) mutable {
