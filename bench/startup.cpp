@@ -38,7 +38,7 @@
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
 #include "main_window/GamePane.h"
-#include "platform/PaneBrowser.h"
+#include "platform/browser/PaneBrowser.h"
 #include "platform/QtPlatform.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"

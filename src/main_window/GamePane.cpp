@@ -3,7 +3,7 @@
 #include <QPointer>
 
 #include "app/RedrawHold.h"
-#include "platform/Browser.h"
+#include "platform/browser/Browser.h"
 #include "platform/MessageBoxes.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Slider.h"

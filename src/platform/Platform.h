@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Browser.h"
+#include "browser/Browser.h"
 #include "MailTransport.h"
 #include "MessageBoxes.h"
 #include "ProcessStarter.h"

@@ -7,7 +7,7 @@
 #include "QtWindowEffects.h"
 #include "SessionBus.h"
 #include "StyleSheetSkinEngine.h"
-#include "WebEngineBrowserFactory.h"
+#include "browser/WebEngineBrowserFactory.h"
 
 namespace zarvok {
 

@@ -18,9 +18,9 @@
 #include "app/Launcher.h"
 #include "floating/Form7.h"
 #include "main_window/GamePane.h"
-#include "platform/PaneBrowser.h"
+#include "platform/browser/PaneBrowser.h"
 #include "platform/QtWindowEffects.h"
-#include "platform/WebEngineBrowserFactory.h"
+#include "platform/browser/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/PaneStorage.h"
+#include "platform/browser/PaneStorage.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

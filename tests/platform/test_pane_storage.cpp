@@ -8,8 +8,8 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/PaneStorage.h"
-#include "platform/WebEngineBrowserFactory.h"
+#include "platform/browser/PaneStorage.h"
+#include "platform/browser/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;
 

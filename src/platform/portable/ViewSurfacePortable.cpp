@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/ViewSurface.h"
+#include "platform/browser/ViewSurface.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include <QQuickWidget>
 #include <QWidget>
 
-#include "platform/ViewSurface.h"
+#include "platform/browser/ViewSurface.h"
 
 namespace zarvok {
 
