@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -20,6 +21,9 @@ struct FormContext {
     MaintenanceTools& tools;            // the maintenance operations, one set for every window
     QString launcherFolder;             // the executable's folder, no trailing separator
     std::function<void()> endLauncher;  // leaves the event loop at once
+    // What a window's load step found wrong at start (the start-up skin), told in the start's
+    // one message together with what the start itself finds.
+    QStringList loadProblems = {};
 
     // A file of the launcher folder, given by its relative name ("images/icon.png").
     QString launcherFile(const QString& relativePath) const;

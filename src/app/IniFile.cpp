@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QStringList>
 
 namespace zarvok {
@@ -15,10 +16,31 @@ QString unquoted(const QString& value) {
 
 }  // namespace
 
-IniFile IniFile::read(const QString& path) {
+IniFile IniFile::read(const QString& path, FileState* state) {
+    FileState ignored;
+    FileState& result = state ? *state : ignored;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return parse(QString::fromUtf8(file.readAll()));
+    if (!file.exists()) {
+        result = FileState::Missing;
+        return {};
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        result = FileState::Unreadable;
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        result = FileState::Unreadable;
+        return {};
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || text.contains(QChar(0))) {
+        result = FileState::NotText;
+        return {};
+    }
+    result = FileState::Read;
+    return parse(text);
 }
 
 IniFile IniFile::parse(const QString& text) {

@@ -13,8 +13,17 @@ namespace zarvok {
 // written twice in a section, the last line counts. The file is UTF-8.
 class IniFile {
   public:
-    // A missing or unreadable file reads as an empty one.
-    static IniFile read(const QString& path);
+    // How reading the file went.
+    enum class FileState {
+        Read,
+        Missing,
+        Unreadable,  // no right to read it, or a read error
+        NotText,     // not UTF-8 text (other bytes, or NUL characters)
+    };
+
+    // A file that is missing, cannot be read or is not text reads as an empty one; `state`
+    // (when given) says which.
+    static IniFile read(const QString& path, FileState* state = nullptr);
     static IniFile parse(const QString& text);
 
     QString value(const QString& section, const QString& key,

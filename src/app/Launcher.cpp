@@ -51,7 +51,7 @@ void Launcher::showFirstWindow(QWidget& window) {
 
 // One box for all of them: boxes shown together would lie on top of each other.
 void Launcher::reportStartProblems(QWidget* owner) {
-    const QStringList problems = startProblems(context_);
+    const QStringList problems = startProblems(context_) + context_.loadProblems;
     if (!problems.isEmpty())
         context_.platform.messages.show(owner, MessageIcon::Warning, problems.join(u"\n\n"_s));
 }

@@ -26,7 +26,8 @@ class Launcher {
     void showFirstWindow(QWidget& window);
 
     // Says once, in one message box over `owner`, what the start found wrong (launcher.ini,
-    // missing pictures, sessions that cannot be kept); the launcher goes on as it is.
+    // missing pictures, sessions that cannot be kept, a start-up skin that cannot be used);
+    // the launcher goes on as it is.
     void reportStartProblems(QWidget* owner);
 
     // Ends the launcher: leaves the event loop at once; no window's steps run.

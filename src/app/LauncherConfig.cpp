@@ -47,8 +47,8 @@ QUrl LauncherConfig::playPageUrl() const {
 }
 
 LauncherConfig LauncherConfig::load(const QString& iniPath) {
-    const IniFile ini = IniFile::read(iniPath);
     LauncherConfig config;
+    const IniFile ini = IniFile::read(iniPath, &config.file);
     config.gameHost = ini.value(u"game"_s, u"host"_s);
     if (config.gameHost.isEmpty()) config.gameHost = QString::fromLatin1(kDemoGameHost);
     const QString mail = u"mail"_s;

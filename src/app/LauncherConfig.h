@@ -3,6 +3,7 @@
 #include <QString>
 #include <QUrl>
 
+#include "IniFile.h"
 #include "platform/MailTransport.h"
 
 namespace zarvok {
@@ -14,6 +15,7 @@ inline constexpr const char* kDemoGameHost = "127.0.0.1:8765";
 struct LauncherConfig {
     QString gameHost;  // host[:port] of the game's play page, as written in launcher.ini
     MailSettings mail;
+    IniFile::FileState file = IniFile::FileState::Read;  // how reading launcher.ini went
 
     // A host name or address, with a port from 1 to 65535 or none, that an http address
     // can carry as it is.

@@ -23,6 +23,28 @@ QString shownValue(const QString& value) {
     return u"%1…（共 %2 个字符）"_s.arg(value.left(kShownValue), QString::number(value.size()));
 }
 
+// Without a readable launcher.ini every value keeps its default; the player learns which
+// game address the panes load instead.
+QString iniProblem(const FormContext& context) {
+    const QString file = QDir::toNativeSeparators(context.launcherFile(u"launcher.ini"_s));
+    QString what;
+    switch (context.config.file) {
+        case IniFile::FileState::Read:
+            return {};
+        case IniFile::FileState::Missing:
+            what = u"找不到配置文件 %1。"_s.arg(file);
+            break;
+        case IniFile::FileState::Unreadable:
+            what = u"无法读取配置文件 %1（没有读取权限或文件已损坏）。"_s.arg(file);
+            break;
+        case IniFile::FileState::NotText:
+            what = u"配置文件 %1 不是 UTF-8 文本，无法读取。"_s.arg(file);
+            break;
+    }
+    return what +
+           u"\n两个游戏窗口改用默认的游戏地址：%1"_s.arg(context.config.playPageUrl().toString());
+}
+
 QString hostProblem(const FormContext& context) {
     if (context.config.gameHostUsable()) return {};
     return u"配置文件 %1 中 [game] 的 host 值无法使用：\n%2\n"
@@ -76,7 +98,8 @@ QStringList missingPictures(const QString& launcherFolder) {
 }
 
 QStringList startProblems(const FormContext& context) {
-    QStringList problems{hostProblem(context), picturesProblem(context), sessionsProblem(context)};
+    QStringList problems{iniProblem(context), hostProblem(context), picturesProblem(context),
+                         sessionsProblem(context)};
     problems.removeAll(QString());
     return problems;
 }

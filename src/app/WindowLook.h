@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QRect>
 
+#include "platform/ScreenPlace.h"  // placeWithin, centredWithin: the rule every window keeps
+
 class QWidget;
 
 namespace zarvok {
@@ -21,16 +23,6 @@ void findWindowFonts();
 // The launcher's icon from its folder, one picture per size (images/icons/16.png .. 256.png),
 // so that the title bar, the task bar and the task switcher each get a sharp one.
 QIcon launcherIcon(const QString& launcherFolder);
-
-// Where a window of `size` stands when it is wanted with its top-left corner at `wanted` on a
-// screen whose available area is `area`: moved as little as keeps it inside the area. A
-// window wider or taller than the area keeps its top edge and its right edge inside, where
-// its title row (the place to drag it) and its close button are.
-QPoint placeWithin(const QRect& area, const QPoint& wanted, const QSize& size);
-
-// The top-left corner of a window of `size` in the middle of `area`, or, where it does not
-// fit, as placeWithin keeps it.
-QPoint centredWithin(const QRect& area, const QSize& size);
 
 // Places a top-level window in the middle of the primary screen's available area.
 void centreOnScreen(QWidget* window);

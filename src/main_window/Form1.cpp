@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -97,9 +98,11 @@ void Form1::buildControls() {
     control(Slider2, "Slider2");
     WebBrowser1 = dynamic_cast<Browser*>(layout.widget(u"WebBrowser1"_s));
     WebBrowser2 = dynamic_cast<Browser*>(layout.widget(u"WebBrowser2"_s));
-    // The on-top buttons lie behind the tab control, never seen: Tab passes them by, so no
-    // key can press them unseen.
-    for (QPushButton* hidden : {Command12, Command13}) hidden->setFocusPolicy(Qt::NoFocus);
+    // The keyboard belongs to the game page on screen: the window's buttons, tabs, sliders
+    // and pictures are worked by the mouse and take no focus, so Tab, Space, Enter and letters
+    // always reach the page (and never press a button, seen or unseen, such as the on-top
+    // buttons behind the tab control). Their access keys (Alt+letter) still press them.
+    for (QWidget* control : findChildren<QWidget*>()) control->setFocusPolicy(Qt::NoFocus);
 }
 
 void Form1::wireControls() {
@@ -144,7 +147,11 @@ void Form1::Form_Load() {
     effects.setLayered(this, true);
     effects.setLayeredAlpha(this, 0);
     effects.addDropShadow(this);
-    platform().skin.SkinH_AttachEx(context().launcherFile(u"skin.she"_s), QString());
+    const QString skin = context().launcherFile(u"skin.she"_s);
+    if (platform().skin.SkinH_AttachEx(skin, QString()) != 0) {
+        context().loadProblems << u"无法使用皮肤文件 %1（文件不存在、无法读取或没有内容）。\n"
+                                  u"窗口将以简单外观显示。"_s.arg(QDir::toNativeSeparators(skin));
+    }
 
     // Placed centred; the launcher then shows it, still fully transparent.
     centreOnScreen(this);

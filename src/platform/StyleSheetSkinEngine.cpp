@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "FallbackStyle.h"
+
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,10 @@ QString resolvePictures(const QString& sheet, const QDir& skinFolder) {
     return out + sheet.mid(last);
 }
 }  // namespace
+
+StyleSheetSkinEngine::StyleSheetSkinEngine() {
+    FallbackStyle::install();
+}
 
 int StyleSheetSkinEngine::SkinH_AttachEx(const QString& skinPath, const QString& password) {
     Q_UNUSED(password);  // our skins are not encrypted

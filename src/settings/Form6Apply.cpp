@@ -2,6 +2,7 @@
 // accelerator letters, hide (OK only). It runs whole every time, whatever changed.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,10 +78,17 @@ void Form6::ApplySettings(bool okPressed) {
     if (okPressed) hide();
 }
 
-// A name that is no skin's attaches nothing; the engine's answer is not looked at.
+// A name that is no skin's attaches nothing. A skin file that cannot be used leaves the look
+// as it is; the player is told which file it was, and the sequence goes on.
 void Form6::ApplySkin() {
     const QString file = skinFileFor(Combo1->currentText());
-    if (!file.isEmpty()) platform().skin.SkinH_AttachEx(context().launcherFile(file), QString());
+    if (file.isEmpty()) return;
+    const QString path = context().launcherFile(file);
+    if (platform().skin.SkinH_AttachEx(path, QString()) != 0) {
+        platform().messages.show(&forms().get<Form1>(), MessageIcon::Warning,
+                                 u"无法使用皮肤文件 %1（文件不存在、无法读取或没有内容）。\n"
+                                 u"外观保持不变。"_s.arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 // A picture that cannot be read must not end the launcher: both windows keep their picture

@@ -225,6 +225,68 @@ class TestApp : public QObject {
                  qPrintable(text));
     }
 
+    // A launcher.ini that is missing or cannot be read is told at start, naming the file and
+    // the game address used instead; every value keeps its default.
+    void unreadableLauncherIniIsTold_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("missing") << "missing"
+                                 << "找不到配置文件";
+        QTest::newRow("unreadable: a folder in its place") << "folder"
+                                                           << "无法读取配置文件";
+        QTest::newRow("garbage bytes") << "garbage"
+                                       << "不是 UTF-8 文本";
+        QTest::newRow("GBK text") << "gbk"
+                                  << "不是 UTF-8 文本";
+        QTest::newRow("NUL bytes") << "nul"
+                                   << "不是 UTF-8 文本";
+        QTest::newRow("readable") << "readable"
+                                  << "";
+    }
+    void unreadableLauncherIniIsTold() {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        FakePlatform fake;
+        QTemporaryDir dir;
+        launcherFolder(dir, {}, {});
+        const QString ini = dir.filePath(u"launcher.ini"_s);
+        QVERIFY(QFile::remove(ini));
+        QByteArray bytes;
+        if (kind == u"garbage"_s) {
+            for (int i = 0; i < 512; ++i) bytes += char((i * 151 + 7) % 256);
+        } else if (kind == u"gbk"_s) {
+            bytes = "[game]\nhost=game.example\n; \xd3\xce\xcf\xb7\xb5\xd8\xd6\xb7\n";
+        } else if (kind == u"nul"_s) {
+            bytes = QByteArray(64, '\0');
+        } else if (kind == u"readable"_s) {
+            bytes = "[game]\nhost=game.example\n";
+        }
+        if (kind == u"folder"_s) {
+            QVERIFY(QDir(dir.path()).mkdir(u"launcher.ini"_s));
+        } else if (kind != u"missing"_s) {
+            QFile file(ini);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        Launcher launcher(fake.platform, dir.path());
+        launcher.reportStartProblems(nullptr);
+
+        if (said.isEmpty()) {
+            QCOMPARE(launcher.config().playPageUrl().toString(),
+                     u"http://game.example/play/play.html"_s);
+            QCOMPARE(fake.messages.texts(), QStringList());
+            return;
+        }
+        const QString demo = u"http://127.0.0.1:8765/play/play.html"_s;
+        QCOMPARE(launcher.config().playPageUrl().toString(), demo);
+        QCOMPARE(fake.messages.shown.size(), size_t(1));
+        QCOMPARE(fake.messages.shown[0].icon, MessageIcon::Warning);
+        const QString text = fake.messages.shown[0].text;
+        QVERIFY2(text.contains(said) && text.contains(QDir::toNativeSeparators(ini)) &&
+                     text.contains(demo),
+                 qPrintable(text));
+    }
+
     // Pictures missing from the launcher folder are named once, a whole folder as the folder.
     void missingPicturesAreNamedOnce_data() {
         QTest::addColumn<QString>("leftOut");

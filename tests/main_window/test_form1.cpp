@@ -3,12 +3,14 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
+#include <optional>
 
 #include "Form1Driver.h"
 #include "LauncherFolder.h"
 #include "TestLauncher.h"
 #include "app/Launcher.h"
 #include "dialogs/Form2.h"
+#include "main_window/Form1Layout.h"
 #include "platform/QtWindowEffects.h"
 #include "platform/StyleSheetSkinEngine.h"
 #include "platform/controls/ImageControl.h"
@@ -37,6 +39,61 @@ QStringList expectedFadeIn() {
     return out;
 }
 
+// One visible part of the main window, on the window: a control of its layout table (not a
+// container of others) with the place the table designs for it, or a tab header.
+struct DrawnPart {
+    QString name;
+    QRect onWindow;
+    std::optional<QRect> designed;
+};
+
+// The place a row of the table designs, on the window: its place in its container, moved by
+// the containers' designed places.
+QRect designedOnWindow(const QString& name) {
+    for (const ControlRow& row : form1Layout()) {
+        if (row.name != name) continue;
+        const QRect place = row.place.toPixels();
+        if (row.container.isEmpty()) return place;
+        return place.translated(designedOnWindow(row.container).topLeft());
+    }
+    return {};
+}
+
+QList<DrawnPart> drawnParts(Form1& form) {
+    QList<DrawnPart> parts;
+    for (const ControlRow& row : form1Layout()) {
+        if (row.kind == ControlKind::TabControl || row.kind == ControlKind::PictureBox) continue;
+        auto* control = form.findChild<QWidget*>(row.name);
+        if (!control || !control->isVisible()) continue;
+        parts.append({row.name, QRect(control->mapTo(&form, QPoint(0, 0)), control->size()),
+                      designedOnWindow(row.name)});
+    }
+    QTabBar* strip = form.TabControl1->tabBar();
+    for (int tab = 0; tab < strip->count(); ++tab) {
+        const QRect header = strip->tabRect(tab);
+        parts.append({u"tab "_s + strip->tabText(tab),
+                      QRect(strip->mapTo(&form, header.topLeft()), header.size()),
+                      {}});
+    }
+    return parts;
+}
+
+// Pairs of visible parts that lie over each other where the layout does not put them so.
+QStringList partsCoveringOthers(Form1& form) {
+    const QList<DrawnPart> parts = drawnParts(form);
+    QStringList covering;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        for (qsizetype j = i + 1; j < parts.size(); ++j) {
+            const DrawnPart& a = parts[i];
+            const DrawnPart& b = parts[j];
+            if (!a.onWindow.intersects(b.onWindow)) continue;
+            if (a.designed && b.designed && a.designed->intersects(*b.designed)) continue;
+            covering << a.name + u" / "_s + b.name;
+        }
+    }
+    return covering;
+}
+
 }  // namespace
 
 class TestForm1 : public QObject {
@@ -57,6 +114,8 @@ class TestForm1 : public QObject {
     void secondCloseDuringFadeOutChangesNothing();
     void regionIsRebuiltOnEveryActivation();
     void missingSkinLeavesTheLookAndStartUpGoesOn();
+    void noControlCoversAnother_data();
+    void noControlCoversAnother();
     void tabsShowOnlyTheirOwnControls();
     void onTopSwitchMovesOnlyTheMainWindow();
     void pressOnTheBareBackgroundMoves_data();
@@ -260,8 +319,9 @@ void TestForm1::fullyTransparentWindowTakesNoClicks() {
 }
 
 // A control focused by the window's first activation would draw its focus frame right
-// between the first frame and the fade. The window holds the focus; Tab still reaches the
-// controls.
+// between the first frame and the fade. The window holds the focus. Its buttons, tabs,
+// sliders and pictures are worked by the mouse: neither Tab nor a click gives one of them
+// the focus, so Space and Enter press none of them.
 void TestForm1::firstActivationFocusesNoControl() {
     TestLauncher t;
     Form1& form = t.forms().get<Form1>();
@@ -270,9 +330,26 @@ void TestForm1::firstActivationFocusesNoControl() {
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // A Wayland compositor may hand over the keyboard a moment after the activation.
     QTRY_COMPARE(QApplication::focusWidget(), &form);
-    QTest::keyClick(&form, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != &form);
-    QVERIFY(form.isAncestorOf(QApplication::focusWidget()));
+    for (QWidget* control : form.findChildren<QWidget*>())
+        QVERIFY2(control->focusPolicy() == Qt::NoFocus, qPrintable(control->objectName()));
+
+    QList<QSignalSpy*> clicks;
+    for (QPushButton* button : form.findChildren<QPushButton*>())
+        clicks << new QSignalSpy(button, &QPushButton::clicked);
+    QTest::mouseClick(form.Command4, Qt::LeftButton);  // 刷新 on a closed pane: its message
+    QTest::mouseClick(form.TabControl1->tabBar(), Qt::LeftButton, {},
+                      form.TabControl1->tabBar()->tabRect(1).center());
+    QCOMPARE(form.TabControl1->currentTab(), 1);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return}) {
+        QTest::keyClick(&form, key);
+        QCOMPARE(QApplication::focusWidget(), &form);
+    }
+    int clicked = 0;
+    for (QSignalSpy* spy : clicks) clicked += int(spy->count());
+    qDeleteAll(clicks);
+    QCOMPARE(clicked, 1);  // the mouse's click on 刷新 alone
+    QCOMPARE(t.fake.messages.texts(), QStringList{u"玩家1未开启，无法进行刷新！"_s});
+    QCOMPARE(form.TabControl1->currentTab(), 1);
 }
 
 void TestForm1::closeRequestFadesOutAndEnds() {
@@ -340,6 +417,8 @@ void TestForm1::regionIsRebuiltOnEveryActivation() {
     QCOMPARE(t.fake.windowEffects.callsMatching(u"Form1 region"_s), (QStringList{region, region}));
 }
 
+// Without a usable skin.she the start says so in its one message, and the window fades in and
+// loads both panes in the fallback look.
 void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
     LauncherFolder folder(gameHostIni(u"127.0.0.1:1"_s));  // no skin.she
     FakePlatform fake;
@@ -353,12 +432,53 @@ void TestForm1::missingSkinLeavesTheLookAndStartUpGoesOn() {
 
     Form1& form = launcher.forms().get<Form1>();
     QVERIFY(showFirstFrame(form));
+    launcher.reportStartProblems(&form);  // as the start does
     tick(form, 50);
     QCOMPARE(qApp->styleSheet(), QString());
     QCOMPARE(alphaCalls(fake.windowEffects), expectedFadeIn());
     QVERIFY(form.isVisible());
     for (int pane : {1, 2}) QTRY_COMPARE(fake.browsers.browser(pane)->navigations.size(), 1);
     QCOMPARE(ended, 0);
+    QCOMPARE(fake.messages.shown.size(), size_t(1));
+    const QString text = fake.messages.shown[0].text;
+    QVERIFY2(text.contains(u"无法使用皮肤文件 %1"_s.arg(
+                 QDir::toNativeSeparators(folder.filePath(u"skin.she"_s)))),
+             qPrintable(text));
+}
+
+// Every visible control stays where the layout puts it, with the start-up skin and in the
+// fallback look: none covers another where the layout does not lay them over each other,
+// and the tab headers keep to the strip's left end, clear of the tool buttons beside it.
+void TestForm1::noControlCoversAnother_data() {
+    QTest::addColumn<bool>("withSkin");
+    QTest::newRow("fallback look, no skin.she") << false;
+    QTest::newRow("start-up skin") << true;
+}
+
+void TestForm1::noControlCoversAnother() {
+    QFETCH(bool, withSkin);
+    LauncherFolder folder(gameHostIni(u"127.0.0.1:1"_s));
+    if (withSkin)
+        QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/skin.she"),
+                            folder.filePath(u"skin.she"_s)));
+    FakePlatform fake;
+    StyleSheetSkinEngine realSkin;
+    Platform platform = fake.with(realSkin);
+    Launcher launcher(platform, folder.path());
+    launcher.context().endLauncher = [] {};
+    Form1& form = launcher.forms().get<Form1>();
+    QCOMPARE(qApp->styleSheet().isEmpty(), !withSkin);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (const int tab : {0, 1}) {
+        form.TabControl1->setCurrentTab(tab);
+        QCOMPARE(partsCoveringOthers(form), QStringList());
+    }
+    // The check sees a header that runs under a tool button.
+    form.Command9->move(
+        form.TabControl1->mapTo(&form, form.TabControl1->tabBar()->tabRect(1).center()));
+    QCOMPARE(partsCoveringOthers(form).size(), 1);
+    launcher.forms().destroyAll();
 }
 
 void TestForm1::tabsShowOnlyTheirOwnControls() {

@@ -1,41 +1,46 @@
 #include "PageRecovery.h"
 
 #include <QPointer>
-#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
 
-class PageRecovery::ErrorPage : public QWebEngineUrlRequestInterceptor {
-  public:
-    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
-
-    QUrl failing;  // empty: nothing is failed
-
-    void interceptRequest(QWebEngineUrlRequestInfo& info) override {
-        if (failing.isEmpty() ||
-            info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame ||
-            info.requestUrl() != failing)
-            return;
-        failing.clear();
-        info.block(true);
-    }
-};
+namespace {
+// In the launcher's own words, on a plain page of its own: the engine's page for a load the
+// launcher held back would speak of a page "blocked by Chromium".
+const char kStoppedPage[] = R"(<!DOCTYPE html>
+<html lang="zh-CN"><head><meta charset="utf-8"><title>游戏页面已停止</title>
+<style>
+html, body { height: 100%; margin: 0; }
+body { display: flex; align-items: center; justify-content: center; background: #eef4fb;
+       color: #1f2d3d; font: 15px "Microsoft YaHei", "Noto Sans CJK SC", sans-serif; }
+.notice { max-width: 440px; padding: 28px 36px; background: #ffffff;
+          border: 1px solid #9cc3ea; border-radius: 6px; text-align: center; }
+h1 { margin: 0 0 14px; font-size: 20px; font-weight: normal; color: #1c64b8; }
+p { margin: 8px 0; line-height: 1.6; }
+</style></head>
+<body><div class="notice">
+<h1>游戏页面已停止</h1>
+<p>游戏页面在短时间内接连意外停止运行，登陆器不再自动重新打开它。</p>
+<p>点击窗口上方的“刷新”，即可重新开始游戏。</p>
+</div></body></html>
+)";
+}  // namespace
 
 PageRecovery::PageRecovery(QWebEngineView* view, std::function<void()> replacePage)
-    : QObject(view),
-      view_(view),
-      replacePage_(std::move(replacePage)),
-      errorPage_(new ErrorPage(this)) {
+    : QObject(view), view_(view), replacePage_(std::move(replacePage)) {
     answerTimer_.setSingleShot(true);
     answerTimer_.setInterval(kAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, &PageRecovery::pageDidNotAnswer);
 }
 
+QString PageRecovery::stoppedPageHtml() {
+    return QString::fromUtf8(kStoppedPage);
+}
+
 void PageRecovery::watch(QWebEnginePage* page) {
-    page->setUrlRequestInterceptor(errorPage_);
     connect(page, &QWebEnginePage::renderProcessTerminated, this,
             [this, page](QWebEnginePage::RenderProcessTerminationStatus status) {
                 if (page == view_->page()) renderProcessEnded(status);
@@ -64,13 +69,11 @@ void PageRecovery::navigate(const QUrl& url) {
 }
 
 void PageRecovery::load() {
-    errorPage_->failing.clear();
     view_->load(address_);
 }
 
-void PageRecovery::showErrorPage() {
-    errorPage_->failing = address_;
-    view_->load(address_);
+void PageRecovery::showStoppedPage() {
+    view_->setHtml(stoppedPageHtml());
 }
 
 void PageRecovery::pageDidNotAnswer() {
@@ -91,7 +94,7 @@ void PageRecovery::renderProcessEnded(QWebEnginePage::RenderProcessTerminationSt
         if (!repeated) lastEnd_.start();
     }
     // Not from inside the engine's notification.
-    QTimer::singleShot(0, this, repeated ? &PageRecovery::showErrorPage : &PageRecovery::load);
+    QTimer::singleShot(0, this, repeated ? &PageRecovery::showStoppedPage : &PageRecovery::load);
 }
 
 }  // namespace zarvok

@@ -8,15 +8,15 @@
 #include <functional>
 
 class QWebEngineView;
-class QWebEngineUrlRequestInfo;
 
 namespace zarvok {
 
 // Brings a pane's page back when its render process ends or stops answering.
 // - Ended abnormally (crash, out of memory, killed): the last address is loaded again by
-//   itself; ended again within a short time, the engine's error page is shown in its place
-//   (without a new request to the host), from where a navigation recovers it. An ended page
-//   shows nothing at all, so a pane left on it would look closed.
+//   itself; ended again within a short time, the launcher's own page takes its place (without
+//   a new request to the host), saying what happened and that 刷新 starts the game again; a
+//   navigation recovers it. An ended page shows nothing at all, so a pane left on it would
+//   look closed.
 // - Stuck in a script: a navigation first asks the page for an answer; without one within a
 //   few seconds the page is replaced by a fresh one in the same session (the engine then ends
 //   the stuck process), which loads the address.
@@ -34,13 +34,12 @@ class PageRecovery : public QObject {
     static constexpr int kAnswerMs = 4000;        // "a few seconds"
     static constexpr int kRepeatedEndMs = 30000;  // an end this soon after the last is repeated
 
-  private:
-    // Fails the next load of the page's own address before it asks the host, so that the
-    // engine shows its error page under that address.
-    class ErrorPage;
+    // The page shown in place of a game that keeps ending.
+    static QString stoppedPageHtml();
 
+  private:
     void load();
-    void showErrorPage();
+    void showStoppedPage();
     void renderProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status);
     void pageDidNotAnswer();
 
@@ -50,7 +49,6 @@ class PageRecovery : public QObject {
     QTimer answerTimer_;
     int probe_ = 0;  // the request whose answer is awaited; older answers are stale
     QElapsedTimer lastEnd_;
-    ErrorPage* errorPage_;
 };
 
 }  // namespace zarvok

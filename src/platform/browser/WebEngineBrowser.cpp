@@ -116,6 +116,15 @@ void WebEngineBrowser::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
+// Tab past the page's last element (Shift+Tab before its first) makes the engine hand the
+// focus on to the window's next control. While the page is on screen the keyboard stays
+// with the game: the focus stays here, and the next Tab starts the page's own order again
+// from its other end. A page leaving the screen (disabled, hidden) lets the focus go.
+bool WebEngineBrowser::focusNextPrevChild(bool next) {
+    if (isEnabled() && isVisible()) return true;
+    return QWebEngineView::focusNextPrevChild(next);
+}
+
 QWebEngineView* WebEngineBrowser::createWindow(QWebEnginePage::WebWindowType) {
     // Also a new tab opens a window of its own, so the game stays in the pane.
     auto* popup = new WebPopupWindow(page()->profile(), this);

@@ -25,6 +25,7 @@ class WebEngineBrowser : public QWebEngineView {
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
     void hideEvent(QHideEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
   private:
     // Gives the view a new page on the pane's profile in place of the current one.

@@ -1,12 +1,19 @@
 #include "WebPopupWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
 #include "GamePageRules.h"
+#include "platform/ScreenPlace.h"
 
 namespace zarvok {
+
+namespace {
+constexpr QSize kFirstSize(800, 600);
+}  // namespace
 
 WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
     : QWebEngineView(opener), ownerWindow_(opener->window()) {
@@ -17,7 +24,9 @@ WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
     auto* popupPage = new QWebEnginePage(profile, this);
     applyGamePageRules(popupPage);
     setPage(popupPage);
-    resize(800, 600);  // until the page asks for a size
+    // Until the page asks for a size: in the middle of the screen the opener is on, no larger
+    // than its available area, as every window of the launcher is placed.
+    fitOnScreen(QRect(QPoint(), kFirstSize), true);
     connect(page(), &QWebEnginePage::titleChanged, this, &QWidget::setWindowTitle);
     connect(page(), &QWebEnginePage::windowCloseRequested, this, &QWidget::close);
     connect(page(), &QWebEnginePage::geometryChangeRequested, this,
@@ -40,7 +49,23 @@ QWebEngineView* WebPopupWindow::createWindow(QWebEnginePage::WebWindowType) {
 
 void WebPopupWindow::followGeometryRequest(const QRect& geometry) {
     // The page measures its window as the view it sees, without the window manager's frame.
-    setGeometry(geometry);
+    fitOnScreen(geometry, false);
+}
+
+// A size or place that does not fit the available area is cut to it and moved as little as
+// keeps the window inside, its title row first.
+void WebPopupWindow::fitOnScreen(const QRect& wanted, bool centred) {
+    QScreen* screen = ownerWindow_->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) {
+        setGeometry(wanted);
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const QSize size = wanted.size().boundedTo(area.size());
+    const QPoint place =
+        centred ? centredWithin(area, size) : placeWithin(area, wanted.topLeft(), size);
+    setGeometry(QRect(place, size));
 }
 
 bool WebPopupWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -7,8 +7,9 @@ class QWebEngineProfile;
 namespace zarvok {
 
 // A window a game page opens (a pop-up, or a link or window.open that asks for a new tab). It
-// browses in the opener's session, shows its page's own title, obeys the page's requests to
-// move, resize and close, and belongs to its opener: it lies over the opener's window (the
+// browses in the opener's session, shows its page's own title, opens in the middle of the
+// screen, obeys the page's requests to move, resize and close as far as the screen's
+// available area allows, and belongs to its opener: it lies over the opener's window (the
 // main window for a pane's page), hides and comes back with that window, and is destroyed
 // with the opener, before the session's profile.
 class WebPopupWindow : public QWebEngineView {
@@ -26,6 +27,9 @@ class WebPopupWindow : public QWebEngineView {
 
   private:
     void followGeometryRequest(const QRect& geometry);
+    // Gives the window `wanted`'s size and place (or its size in the middle, when `centred`),
+    // kept inside the available area of the opener's screen.
+    void fitOnScreen(const QRect& wanted, bool centred);
 
     QWidget* ownerWindow_;
     bool hiddenWithOwner_ = false;
