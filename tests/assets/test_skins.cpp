@@ -302,6 +302,8 @@ class TestSkins : public QObject {
     void picturesItPointsAtExist_data();
     void picturesItPointsAtExist();
     void noTwoSkinsAlike();
+    void focusIsMarked_data();
+    void focusIsMarked();
 };
 
 void TestSkins::initTestCase() {
@@ -430,6 +432,46 @@ void TestSkins::noTwoSkinsAlike() {
         painter.end();
         QVERIFY2(gallery.save(galleryPath), qPrintable(galleryPath + " cannot be written"));
     }
+}
+
+void TestSkins::focusIsMarked_data() {
+    QTest::addColumn<QString>("file");  // empty: no skin, the fallback style
+    QTest::addColumn<QString>("kind");
+    QList<std::pair<QString, QString>> looks = kSkinChoices;
+    looks.prepend({u"no skin"_s, QString()});
+    for (const auto& [choice, file] : looks)
+        for (const QString& kind :
+             {u"QPushButton"_s, u"QCheckBox"_s, u"QRadioButton"_s, u"QComboBox"_s, u"QLineEdit"_s})
+            QTest::addRow("%s %s", qPrintable(choice), qPrintable(kind)) << file << kind;
+}
+
+// Dialogs and the settings panel are worked by the keyboard too: under every skin, and with
+// none, the control that Tab gives the focus to looks different from itself without it.
+void TestSkins::focusIsMarked() {
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    attachSkin(file);
+    QWidget window;
+    window.resize(260, 80);
+    QWidget* sample = nullptr;
+    for (const ControlKind& control : controlKinds())
+        if (control.selector == kind) sample = control.make(&window);
+    QVERIFY(sample);
+    sample->move(10, 10);
+    auto* other = new QLineEdit(&window);
+    other->setGeometry(10, 50, 100, 22);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    other->setFocus();
+    QCOMPARE(QApplication::focusWidget(), other);
+    const QImage without = picture(sample);
+    QTest::keyClick(&window, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), sample);
+    const QImage with = picture(sample);
+    const qsizetype changed = differingPixels(without, with);
+    QVERIFY2(changed >= 20, qPrintable(u"only %1 pixels show the focus"_s.arg(changed)));
 }
 
 QTEST_MAIN(TestSkins)

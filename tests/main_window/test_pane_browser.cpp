@@ -1,9 +1,11 @@
 // The game panes on the real web engine, against a play page served on loopback.
+#include <QAbstractButton>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QWebEngineProfile>
@@ -65,6 +67,16 @@ const QByteArray kKeysPage =
 const QByteArray kBodylessPage =
     "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'></svg>";
 
+// Tab stops of its own, as a game's login form or chat has them; keeps every key that
+// reaches it, in order: a letter as typed, Space as "_", Tab as ">" (Shift+Tab as "<"), any
+// other key (Shift) as "#".
+const QByteArray kTabStopsPage =
+    "<!DOCTYPE html><html><head><title>play</title></head><body>"
+    "<input id='name'><a href='#top'>help</a><button>go</button><input id='chat'>"
+    "<script>var keys='';addEventListener('keydown',function(e){"
+    "keys+=e.key=='Tab'?(e.shiftKey?'<':'>'):e.key==' '?'_':e.key.length==1?e.key:'#';},true);"
+    "</script></body></html>";
+
 const QString kNoAnswer = u"<no answer>"_s;
 
 // Runs a script in the page and waits for its answer.
@@ -113,6 +125,16 @@ void clickRunning(QWebEngineView* view, const QString& script) {
 double drawnScale(QWidget* view) {
     const double inner = evaluate(view, u"window.innerWidth"_s).toDouble();
     return inner > 0 ? std::round(view->width() / inner * 100) / 100 : 0;
+}
+
+// The pane shows the launcher's own page for a game that keeps ending: its words, not the
+// engine's, say what happened and that 刷新 starts the game again.
+bool showsStoppedPage(QWidget* view) {
+    if (evaluate(view, u"document.readyState"_s, 3000) != u"complete"_s) return false;
+    if (evaluate(view, u"document.title"_s, 3000) != u"游戏页面已停止"_s) return false;
+    const QString text = evaluate(view, u"document.body.innerText"_s, 3000).toString();
+    return text.contains(u"意外停止运行"_s) && text.contains(u"“刷新”"_s) &&
+           !text.contains(u"Chromium"_s) && !text.contains(u"ERR_"_s);
 }
 
 // A game host on loopback that counts the play page's requests.
@@ -216,12 +238,15 @@ class TestPaneBrowser : public QObject {
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
     void popUpsOpenOnlyFromThePlayersClick();
+    void popUpsFitTheScreen_data();
+    void popUpsFitTheScreen();
     void permissionRequestsAreRefusedAtOnce_data();
     void permissionRequestsAreRefusedAtOnce();
     void unwritableDataFolderIsSaidOnceAtStart();
     void noPageOutlivesItsProfileAtTheEnd();
     void keysReachOnlyThePageOnScreen_data();
     void keysReachOnlyThePageOnScreen();
+    void tabAndKeysStayWithTheGame();
     void crashedPageComesBackByItself();
     void pageThatKeepsCrashingLeavesThePaneUsable();
     void stuckPageIsRecovered_data();
@@ -604,6 +629,51 @@ void TestPaneBrowser::popUpsOpenOnlyFromThePlayersClick() {
     QCOMPARE(game.requests, 2);
 }
 
+void TestPaneBrowser::popUpsFitTheScreen_data() {
+    QTest::addColumn<QString>("features");  // window.open's third argument; empty: a new tab
+    QTest::addColumn<QSize>("asked");       // the size asked for, before the screen's limits
+    QTest::newRow("new tab, the launcher's own size") << QString() << QSize(800, 600);
+    QTest::newRow("larger than the screen")
+        << u"width=3000,height=2000,left=0,top=0"_s << QSize(3000, 2000);
+    QTest::newRow("placed off the screen")
+        << u"width=300,height=200,left=5000,top=5000"_s << QSize(300, 200);
+}
+
+// A pop-up opens no larger than the screen's available area and inside it, as every window
+// of the launcher does; a new tab's window stands in the middle of it.
+void TestPaneBrowser::popUpsFitTheScreen() {
+    QFETCH(QString, features);
+    QFETCH(QSize, asked);
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    f.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    const QRect area = f.form->screen()->availableGeometry();
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    clickRunning(f.view(1), features.isEmpty()
+                                ? u"window.open('/play/shop.html', '_blank');"_s
+                                : u"window.open('/play/shop.html', 'shop', '%1');"_s.arg(features));
+    QPointer<QWebEngineView> popup = newPopUp(before);
+    QVERIFY(popup);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), u"shop"_s, 20000);
+    // Inside the area with the frame around it; no larger than asked, and as large as fits.
+    QTRY_VERIFY2_WITH_TIMEOUT(area.contains(popup->frameGeometry()),
+                              qPrintable(u"%1,%2 %3x%4"_s.arg(popup->frameGeometry().x())
+                                             .arg(popup->frameGeometry().y())
+                                             .arg(popup->frameGeometry().width())
+                                             .arg(popup->frameGeometry().height())),
+                              20000);
+    const QMargins frame = popup->windowHandle()->frameMargins();
+    QTRY_COMPARE_WITH_TIMEOUT(popup->size(), asked.boundedTo(area.marginsRemoved(frame).size()),
+                              20000);
+    if (features.isEmpty()) {
+        const QPoint centre = area.marginsRemoved(frame).center();
+        QVERIFY(qAbs(popup->geometry().center().x() - centre.x()) <= 1);
+        QVERIFY(qAbs(popup->geometry().center().y() - centre.y()) <= 1);
+    }
+}
+
 // A page that asks for a permission gets a refusal at once: the launcher has no place to ask
 // the player, and a game that waits for the answer must go on.
 void TestPaneBrowser::permissionRequestsAreRefusedAtOnce_data() {
@@ -757,6 +827,64 @@ void TestPaneBrowser::keysReachOnlyThePageOnScreen() {
     }
 }
 
+// Games use Tab themselves (next target, chat). In an open pane, mixed Tab and Shift+Tab
+// presses, then letters and Space, all reach the page, also past its last and first Tab
+// stop, and no control of the launcher takes the focus or fires.
+void TestPaneBrowser::tabAndKeysStayWithTheGame() {
+    GameHost game(kTabStopsPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    QVERIFY(QTest::qWaitForWindowActive(f.form));
+    QWindow* window = f.form->windowHandle();
+    const auto keys = [&] { return evaluate(f.view(1), u"keys"_s).toString(); };
+    // The engine may let go a key that comes before it has taken in the focus.
+    for (int attempt = 0; attempt < 20 && !keys().contains(u'a'); ++attempt) {
+        QTest::keyClick(window, Qt::Key_A);
+        QTest::qWait(200);
+    }
+    QVERIFY(keys().contains(u'a'));
+    evaluate(f.view(1), u"keys = ''; 0"_s);
+
+    int fired = 0;
+    for (QAbstractButton* button : f.form->findChildren<QAbstractButton*>())
+        QObject::connect(button, &QAbstractButton::pressed, [&fired] { ++fired; });
+    QObject::connect(f.form->TabControl1->tabBar(), &QTabBar::currentChanged,
+                     [&fired] { ++fired; });
+    for (Slider* slider : {f.form->Slider1, f.form->Slider2})
+        QObject::connect(slider, &QSlider::valueChanged, [&fired] { ++fired; });
+
+    // Four Tab stops: 20 presses cross the page's ends several times both ways.
+    QString expected;
+    for (int press = 0; press < 20; ++press) {
+        const bool back = (press / 3) % 2 == 1;
+        QTest::keyClick(window, Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        expected += back ? u"#<"_s : u">"_s;  // Shift comes down first
+        // The page hands a Tab on to the window in its own time.
+        QTest::qWait(60);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused && f.view(1)->isAncestorOf(focused),
+                 qPrintable(u"press %1: %2"_s.arg(press).arg(focused ? focused->objectName()
+                                                                     : u"nothing"_s)));
+    }
+    for (const auto& [key, typed] :
+         {std::pair{Qt::Key_Q, u'q'}, std::pair{Qt::Key_W, u'w'}, std::pair{Qt::Key_Space, u'_'},
+          std::pair{Qt::Key_E, u'e'}, std::pair{Qt::Key_Space, u'_'}}) {
+        QTest::keyClick(window, key);
+        expected += typed;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(keys(), expected, 20000);
+    QCOMPARE(fired, 0);
+    QVERIFY(f.view(1)->isAncestorOf(QApplication::focusWidget()));
+    QCOMPARE(evaluate(f.view(2), u"keys"_s).toString(), QString());
+    QVERIFY(f.fake.messages.shown.empty());
+
+    // The access keys of the main window still press their buttons from the page.
+    QSignalSpy trayButton(f.form->Command5, &QPushButton::pressed);
+    QTest::keyClick(window, Qt::Key_V, Qt::AltModifier);
+    QCOMPARE(trayButton.count(), 1);
+}
+
 void TestPaneBrowser::crashedPageComesBackByItself() {
 #ifndef Q_OS_UNIX
     QSKIP("ends the render process with a signal");
@@ -773,11 +901,11 @@ void TestPaneBrowser::crashedPageComesBackByItself() {
     QCOMPARE(f.page(2)->renderProcessPid(), otherPane);
     QVERIFY(f.loaded(2));
 
-    // Ended again right away, the pane is left on the error page until "刷新".
+    // Ended again right away, the pane is left on the launcher's own page until "刷新".
     QSignalSpy ended(f.page(1), &QWebEnginePage::renderProcessTerminated);
     QVERIFY(::kill(pid_t(f.page(1)->renderProcessPid()), SIGKILL) == 0);
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 20000);
-    QTest::qWait(500);
+    QTRY_VERIFY_WITH_TIMEOUT(showsStoppedPage(f.view(1)), 30000);
     QCOMPARE(game.requests, 3);
     f.form->Command4->click();  // 刷新
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
@@ -803,18 +931,16 @@ void TestPaneBrowser::pageThatKeepsCrashingLeavesThePaneUsable() {
         QTest::qWait(1500);
     }
 
-    // Pane 1 stays open on the engine's error page, under the play page's address.
-    const QUrl address = f.launcher.config().playPageUrl();
+    // Pane 1 stays open on the launcher's own page.
     for (int pane : {1, 2}) {
         QTRY_VERIFY_WITH_TIMEOUT(
-            f.page(pane)->renderProcessPid() != 0 && f.view(pane)->url() == address &&
-                evaluate(f.view(pane), u"document.readyState"_s) == u"complete"_s,
-            30000);
-        QVERIFY(evaluate(f.view(pane), u"document.title"_s) != u"play"_s);
+            f.page(pane)->renderProcessPid() != 0 && showsStoppedPage(f.view(pane)), 30000);
     }
     QVERIFY(f.form->pane(1).isOpen());
     QVERIFY(f.view(1)->focusProxy() && f.view(1)->focusProxy()->isVisible());
-    QCOMPARE(game.requests, 4);  // one reload each by itself, none for the error page
+    QCOMPARE(game.requests, 4);  // one reload each by itself, none for the launcher's page
+    const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
+    if (!shots.isEmpty()) f.form->grab().save(shots + u"/crash-loop-page.png"_s);
 
     // Clicks and pointer moves where the 开启 buttons are: pane 1's page takes them; pane 2
     // opens. The window never moves.
@@ -834,6 +960,9 @@ void TestPaneBrowser::pageThatKeepsCrashingLeavesThePaneUsable() {
     // 刷新 brings the game back.
     f.form->Command2->click();
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(2), 30000);
+    f.form->TabControl1->setCurrentTab(0);
+    f.form->Command4->click();
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
     QVERIFY(f.fake.messages.shown.empty());
 #endif
 }

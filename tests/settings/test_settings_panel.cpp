@@ -1,6 +1,7 @@
 // The settings panel as a window: its layout and first values, the menu and its page
 // switching, the title glyphs, dragging, the gear that opens it, and what it keeps while
 // hidden.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -79,6 +80,7 @@ class TestSettingsPanel : public QObject {
     void dragsFromSurfaceAndTitleOnly();
     void thumbnailSelectsNothing();
     void keepsEverythingWhileHidden();
+    void keyboardWalksThePanelsControls();
 };
 
 void TestSettingsPanel::controlsSitWhereDesigned_data() {
@@ -331,6 +333,41 @@ void TestSettingsPanel::keepsEverythingWhileHidden() {
     QVERIFY(panel.OptionLandscape->isChecked());
     QVERIFY(panel.Check3->isChecked());
     QCOMPARE(s.t.fake.skin.attached, QStringList());
+}
+
+// The panel keeps full keyboard use, while the main window's controls take no focus: Tab and
+// Shift+Tab walk the panel's own controls, and Space works the one that has the focus.
+void TestSettingsPanel::keyboardWalksThePanelsControls() {
+    ShownPanel s;
+    Form1& main = s.t.forms().get<Form1>();
+    main.show();
+    s.panel.raise();
+    s.panel.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s.panel));
+    QWindow* window = s.panel.windowHandle();
+    QList<QWidget*> reached;
+    for (int press = 0; press < 12; ++press) {
+        QTest::keyClick(window, Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(focused && s.panel.isAncestorOf(focused),
+                 qPrintable(focused ? focused->objectName() : u"nothing"_s));
+        if (!reached.contains(focused)) reached << focused;
+    }
+    QVERIFY2(reached.size() >= 4, qPrintable(QString::number(reached.size())));
+    QWidget* before = QApplication::focusWidget();
+    QTest::keyClick(window, Qt::Key_Tab);
+    QTest::keyClick(window, Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), before);
+
+    // Space ticks a check box that Tab reached.
+    QCheckBox* box = nullptr;
+    for (QWidget* w : reached)
+        if (!box) box = qobject_cast<QCheckBox*>(w);
+    QVERIFY(box);
+    while (QApplication::focusWidget() != box) QTest::keyClick(window, Qt::Key_Tab);
+    const bool ticked = box->isChecked();
+    QTest::keyClick(window, Qt::Key_Space);
+    QCOMPARE(box->isChecked(), !ticked);
 }
 
 QTEST_MAIN(TestSettingsPanel)

@@ -3,8 +3,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWindow>
 
 #include "GamePageRules.h"
 #include "platform/ScreenPlace.h"
@@ -13,6 +15,8 @@ namespace zarvok {
 
 namespace {
 constexpr QSize kFirstSize(800, 600);
+// Long enough for a window manager to frame a new window.
+constexpr int kFrameWaitMs = 300;
 }  // namespace
 
 WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
@@ -53,7 +57,8 @@ void WebPopupWindow::followGeometryRequest(const QRect& geometry) {
 }
 
 // A size or place that does not fit the available area is cut to it and moved as little as
-// keeps the window inside, its title row first.
+// keeps the window inside, its title row first. The window manager's frame counts, once the
+// window has one.
 void WebPopupWindow::fitOnScreen(const QRect& wanted, bool centred) {
     QScreen* screen = ownerWindow_->screen();
     if (!screen) screen = QGuiApplication::primaryScreen();
@@ -61,11 +66,27 @@ void WebPopupWindow::fitOnScreen(const QRect& wanted, bool centred) {
         setGeometry(wanted);
         return;
     }
-    const QRect area = screen->availableGeometry();
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect area = screen->availableGeometry().marginsRemoved(frame);
     const QSize size = wanted.size().boundedTo(area.size());
     const QPoint place =
         centred ? centredWithin(area, size) : placeWithin(area, wanted.topLeft(), size);
     setGeometry(QRect(place, size));
+}
+
+// The frame comes with the first showing, a moment after it on some desktops: the window is
+// fitted again with it, where it no longer fits.
+void WebPopupWindow::showEvent(QShowEvent* event) {
+    QWebEngineView::showEvent(event);
+    if (framed_) return;
+    framed_ = true;
+    for (const int delay : {0, kFrameWaitMs}) {
+        QTimer::singleShot(delay, this, [this] {
+            QScreen* screen = ownerWindow_->screen();
+            if (screen && !screen->availableGeometry().contains(frameGeometry()))
+                fitOnScreen(geometry(), false);
+        });
+    }
 }
 
 bool WebPopupWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -24,6 +24,7 @@ class WebPopupWindow : public QWebEngineView {
     // A window this one's page opens is a pop-up of its own, owned by this one.
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void followGeometryRequest(const QRect& geometry);
@@ -33,6 +34,7 @@ class WebPopupWindow : public QWebEngineView {
 
     QWidget* ownerWindow_;
     bool hiddenWithOwner_ = false;
+    bool framed_ = false;  // fitted again once its frame is known
 };
 
 }  // namespace zarvok
