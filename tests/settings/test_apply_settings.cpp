@@ -56,6 +56,7 @@ class TestApplySettings : public QObject {
     void unusableBackgroundPicture_data();
     void unusableBackgroundPicture();
     void titleColourSurvivesAnUnreadablePictureUnderTheRealSkin();
+    void skinFileThatIsGoneIsToldAndTheLookStays();
     void altLetterFollowsTheAppliedCaption();
 };
 
@@ -405,6 +406,50 @@ void TestApplySettings::titleColourSurvivesAnUnreadablePictureUnderTheRealSkin()
     QCOMPARE(main.picture().cacheKey(), space);
     QCOMPARE(titleColour(main.Label1), white);
     QCOMPARE(titleColour(panel.Label1), white);
+
+    launcher.forms().destroyAll();
+    qApp->setStyleSheet(QString());
+}
+
+// A skin chosen in the panel whose file is gone leaves the look as it is, the player is told
+// which file it was, and the rest of the sequence runs; a skin that is there is attached.
+void TestApplySettings::skinFileThatIsGoneIsToldAndTheLookStays() {
+    LauncherFolder folder;
+    QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/skin.she"),
+                        folder.filePath(u"skin.she"_s)));
+    QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/背景图片"),
+                        folder.filePath(u"背景图片"_s)));
+    QVERIFY(QDir(folder.path()).mkpath(u"皮肤"_s));
+    QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/皮肤/中国红.she"),
+                        folder.filePath(u"皮肤/中国红.she"_s)));
+    FakePlatform fake;
+    StyleSheetSkinEngine skin;
+    Platform platform = fake.with(skin);
+    Launcher launcher(platform, folder.path());
+    launcher.context().endLauncher = [] {};
+    Form1& main = launcher.forms().get<Form1>();
+    Form6& panel = launcher.forms().get<Form6>();
+    main.show();
+    panel.show();
+    const QString startUpLook = qApp->styleSheet();
+    QVERIFY(!startUpLook.isEmpty());
+
+    panel.Combo1->setCurrentText(u"酷黑"_s);  // 皮肤/酷黑.she is not in the folder
+    panel.Check2->setChecked(true);
+    panel.Command4->click();  // 应用
+    QCOMPARE(qApp->styleSheet(), startUpLook);
+    QCOMPARE(fake.messages.shown.size(), size_t(1));
+    QCOMPARE(fake.messages.shown[0].icon, MessageIcon::Warning);
+    const QString text = fake.messages.shown[0].text;
+    QVERIFY2(text.contains(QDir::toNativeSeparators(folder.filePath(u"皮肤/酷黑.she"_s))) &&
+                 text.contains(u"外观保持不变"_s),
+             qPrintable(text));
+    QVERIFY(main.Command9->isHidden());  // the sequence went on
+
+    panel.Combo1->setCurrentText(u"中国红"_s);
+    panel.Command4->click();
+    QVERIFY(qApp->styleSheet() != startUpLook);
+    QCOMPARE(fake.messages.shown.size(), size_t(1));
 
     launcher.forms().destroyAll();
     qApp->setStyleSheet(QString());

@@ -16,7 +16,7 @@ const char kStoppedPage[] = R"(<!DOCTYPE html>
 html, body { height: 100%; margin: 0; }
 body { display: flex; align-items: center; justify-content: center; background: #eef4fb;
        color: #1f2d3d; font: 15px "Microsoft YaHei", "Noto Sans CJK SC", sans-serif; }
-.notice { max-width: 440px; padding: 28px 36px; background: #ffffff;
+.notice { max-width: 520px; padding: 28px 36px; background: #ffffff;
           border: 1px solid #9cc3ea; border-radius: 6px; text-align: center; }
 h1 { margin: 0 0 14px; font-size: 20px; font-weight: normal; color: #1c64b8; }
 p { margin: 8px 0; line-height: 1.6; }
