@@ -21,7 +21,8 @@ sleep 3
 shot 15-pages-crashed
 locate_main
 pane_x=$((wx + 24)); pane_y=$((wy + 48))
-# Where pane 1's 开启 lies: the pane is open on the engine's error page, which takes the click.
+# Where pane 1's 开启 lies: the pane is open on the launcher's page for a stopped game, which
+# takes the click.
 xdotool mousemove $((pane_x + 490)) $((pane_y + 278)) click 1; sleep 0.3
 xdotool mousemove $((pane_x + 300)) $((pane_y + 200)); sleep 0.5
 same_place "a click on the crashed pane"
