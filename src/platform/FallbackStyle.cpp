@@ -19,8 +19,9 @@ FallbackStyle::FallbackStyle() : QProxyStyle() {
 int FallbackStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const {
     if (metric == PM_TabBarTabHSpace) {
+        // Grown with the screen's text size, as the platform's own room is.
         const qreal scale = widget ? widget->logicalDpiX() / 96.0 : 1.0;
-        return qRound(kTabCaptionRoom * qMax(1.0, scale));
+        return qRound(kTabCaptionRoom * scale);
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
 }

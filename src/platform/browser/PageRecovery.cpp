@@ -8,8 +8,8 @@ namespace zarvok {
 using namespace Qt::StringLiterals;
 
 namespace {
-// In the launcher's own words, on a plain page of its own: the engine's page for a load the
-// launcher held back would speak of a page "blocked by Chromium".
+// The launcher's own page, in its own words, for a game it no longer restarts by itself: what
+// happened, and what brings the game back.
 const char kStoppedPage[] = R"(<!DOCTYPE html>
 <html lang="zh-CN"><head><meta charset="utf-8"><title>游戏页面已停止</title>
 <style>
@@ -34,10 +34,6 @@ PageRecovery::PageRecovery(QWebEngineView* view, std::function<void()> replacePa
     answerTimer_.setSingleShot(true);
     answerTimer_.setInterval(kAnswerMs);
     connect(&answerTimer_, &QTimer::timeout, this, &PageRecovery::pageDidNotAnswer);
-}
-
-QString PageRecovery::stoppedPageHtml() {
-    return QString::fromUtf8(kStoppedPage);
 }
 
 void PageRecovery::watch(QWebEnginePage* page) {
@@ -73,7 +69,7 @@ void PageRecovery::load() {
 }
 
 void PageRecovery::showStoppedPage() {
-    view_->setHtml(stoppedPageHtml());
+    view_->setHtml(QString::fromUtf8(kStoppedPage));
 }
 
 void PageRecovery::pageDidNotAnswer() {

@@ -34,9 +34,6 @@ class PageRecovery : public QObject {
     static constexpr int kAnswerMs = 4000;        // "a few seconds"
     static constexpr int kRepeatedEndMs = 30000;  // an end this soon after the last is repeated
 
-    // The page shown in place of a game that keeps ending.
-    static QString stoppedPageHtml();
-
   private:
     void load();
     void showStoppedPage();
