@@ -60,8 +60,8 @@ void TestSessionBus::withoutABusNothingIsLeftBehind() {
     QVERIFY2(launcher.waitForStarted(), qPrintable(launcher.errorString()));
     QString output;
     QDeadlineTimer deadline(60000);
-    while (!output.contains(u"main window created"_s) &&
-           launcher.state() == QProcess::Running && !deadline.hasExpired()) {
+    while (!output.contains(u"main window created"_s) && launcher.state() == QProcess::Running &&
+           !deadline.hasExpired()) {
         launcher.waitForReadyRead(500);
         output += QString::fromUtf8(launcher.readAll());
     }

@@ -1,7 +1,7 @@
-#include <QDBusConnection>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformsystemtrayicon.h>
 #include <qpa/qplatformtheme.h>
+#include <QDBusConnection>
 
 #include "StatusNotifierWatcher.h"
 #include "XEmbedTray.h"
@@ -31,7 +31,8 @@ class FreedesktopNotificationArea : public NotificationArea {
                 theme ? theme->createPlatformSystemTrayIcon() : nullptr);
             const bool statusNotifier = probe != nullptr;
             QMetaObject::invokeMethod(
-                this, [this, statusNotifier] { statusNotifier ? useStatusNotifier() : useXEmbed(); },
+                this,
+                [this, statusNotifier] { statusNotifier ? useStatusNotifier() : useXEmbed(); },
                 Qt::QueuedConnection);
         });
     }

@@ -1,8 +1,8 @@
 #include "XEmbedTray.h"
 
+#include <qpa/qplatformnativeinterface.h>
 #include <QGuiApplication>
 #include <QScreen>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace zarvok {
 
