@@ -6,6 +6,7 @@
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "platform/QtPlatform.h"
+#include "platform/SessionBus.h"
 #include "platform/SessionPlatform.h"
 
 using namespace Qt::StringLiterals;
@@ -15,6 +16,7 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
+    zarvok::refuseSessionBusLaunch();  // before anything in the process can ask for a bus
     // The platform is chosen here rather than by a start script, so that every way of
     // starting the launcher gets the same windows. It is passed as an argument: started
     // programs do not inherit it.

@@ -69,12 +69,7 @@ void Form7::DrawAlphaPng(const QString& path) {
 }
 
 void Form7::ShowMainWindow() {
-    Form1& main = forms().get<Form1>();
-    // A main window once minimised to the task bar would otherwise come back minimised.
-    main.setWindowState(main.windowState() & ~Qt::WindowMinimized);
-    main.show();
-    main.raise();
-    main.activateWindow();
+    forms().get<Form1>().ShowMainWindow();
     hide();
 }
 

@@ -47,6 +47,9 @@ class Form1 : public PictureWindow {
 
     // Puts everything into the notification area; other windows call it.
     void Label6_Click();
+    // Brings the main window back, active and in front, from the notification area or the
+    // floating window; the icon, where there is one, is taken out.
+    void ShowMainWindow();
     // The main window above every window that is not always on top, and back out of that band.
     void Command12_Click();
     void Command13_Click();
@@ -107,7 +110,6 @@ class Form1 : public PictureWindow {
     void MinimizeToTray();
     void HideDialogs();
     void TrayRestoreTest(std::optional<TrayIcon::Activation> notification);
-    void RestoreFromTray();
     void TrayAreaGone();
 
     // Title row: drag, close button, icon buttons (Form1Chrome.cpp).

@@ -74,10 +74,11 @@ void Form1::HideDialogs() {
 void Form1::TrayRestoreTest(std::optional<TrayIcon::Activation> notification) {
     if (notification == TrayIcon::Activation::LeftDoubleClick ||
         notification == TrayIcon::Activation::PanelActivation)
-        RestoreFromTray();
+        ShowMainWindow();
 }
 
-void Form1::RestoreFromTray() {
+void Form1::ShowMainWindow() {
+    // A main window once minimised to the task bar would otherwise come back minimised.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -89,7 +90,7 @@ void Form1::RestoreFromTray() {
 // way back, so the main window comes back by itself. The next minimize puts in a fresh icon.
 void Form1::TrayAreaGone() {
     TrayIconData = {};
-    if (!isVisible()) RestoreFromTray();
+    if (!isVisible()) ShowMainWindow();
 }
 
 }  // namespace zarvok

@@ -26,16 +26,10 @@ class TrayIcon : public QObject {
     };
     Q_ENUM(Activation)
 
-    // The two kinds of notification area.
-    enum class Kind {
-        Clicks,          // reports clicks and double-clicks (X11 panels, the Windows shell)
-        StatusNotifier,  // a D-Bus panel: one activation for a left click, no double-click
-    };
-    Q_ENUM(Kind)
-
     using QObject::QObject;
 
-    // Whether the host has a notification area to put the icon in.
+    // Whether the host has a notification area to put the icon in, as far as known now: it is
+    // learned without waiting, so a host that has not answered yet counts as having none.
     virtual bool available() const = 0;
     // Puts the icon into the notification area. `owner` is the window the icon belongs to and
     // `number` its number within that window, as the host keeps them; `tip` shows when the
@@ -44,8 +38,6 @@ class TrayIcon : public QObject {
     // Takes the icon out again; nothing happens when it is not there.
     virtual void remove() = 0;
     virtual bool isShown() const = 0;
-    // The kind of notification area that holds the icon, as far as known.
-    virtual Kind kind() const = 0;
 
   signals:
     void activated(zarvok::TrayIcon::Activation activation);

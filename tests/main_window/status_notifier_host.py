@@ -9,11 +9,17 @@ Writes one line per event to stdout:
   pixmaps WxH WxH ...             the sizes of the icon's pictures
   unregistered SERVICE            the icon no longer answers (taken out, or its process ended)
   sent METHOD / failed METHOD ..  a call made on the icon for a command
-Reads commands from stdin, one per line, each sent to every registered icon as a panel sends
-it: Activate (a left click), SecondaryActivate (a middle click), ContextMenu (a right
-click), Scroll. "quit" or the end of stdin ends the panel and its watcher.
+  stalling N / awake              the panel answers nothing for N seconds, then goes on
+  host gone                       the panel left the watcher; the watcher stays
+Reads commands from stdin, one per line. Activate (a left click), SecondaryActivate (a middle
+click), ContextMenu (a right click) and Scroll are sent to every registered icon as a panel
+sends them. "stall N" blocks the whole panel for N seconds, as a loaded desktop or a panel
+restarting its applets does: calls to it wait, and what it would send waits too. "host-gone"
+unregisters the panel from its watcher, which stays on the bus. "quit" or the end of stdin
+ends the panel and its watcher.
 """
 import sys
+import time
 
 import dbus
 import dbus.mainloop.glib
@@ -32,6 +38,7 @@ INTROSPECTION = """<node>
   <signal name="StatusNotifierItemRegistered"><arg type="s"/></signal>
   <signal name="StatusNotifierItemUnregistered"><arg type="s"/></signal>
   <signal name="StatusNotifierHostRegistered"/>
+  <signal name="StatusNotifierHostUnregistered"/>
  </interface>
  <interface name="org.freedesktop.DBus.Properties">
   <method name="Get"><arg type="s" direction="in"/><arg type="s" direction="in"/>
@@ -52,6 +59,7 @@ class Watcher(dbus.service.Object):
         super().__init__(bus, '/StatusNotifierWatcher')
         self.bus = bus
         self.items = []  # (service, path)
+        self.host = True  # this panel shows the icons
 
     @dbus.service.method(dbus.INTROSPECTABLE_IFACE, out_signature='s')
     def Introspect(self):
@@ -85,6 +93,15 @@ class Watcher(dbus.service.Object):
     def StatusNotifierHostRegistered(self):
         pass
 
+    @dbus.service.signal(WATCHER)
+    def StatusNotifierHostUnregistered(self):
+        pass
+
+    def drop_host(self):
+        self.host = False
+        self.StatusNotifierHostUnregistered()
+        out('host gone')
+
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature='ss', out_signature='v')
     def Get(self, interface, name):
         return self.GetAll(interface)[name]
@@ -94,7 +111,7 @@ class Watcher(dbus.service.Object):
         return {
             'RegisteredStatusNotifierItems':
                 dbus.Array([s + p for s, p in self.items], signature='s'),
-            'IsStatusNotifierHostRegistered': dbus.Boolean(True),
+            'IsStatusNotifierHostRegistered': dbus.Boolean(self.host),
             'ProtocolVersion': dbus.Int32(0),
         }
 
@@ -149,6 +166,12 @@ def main():
             return False
         if words and words[0] in CALLS:
             watcher.send(words[0])
+        elif words[:1] == ['stall'] and len(words) == 2:
+            out('stalling', words[1])
+            time.sleep(float(words[1]))
+            out('awake')
+        elif words == ['host-gone']:
+            watcher.drop_host()
         return True
 
     GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, command)

@@ -1,7 +1,9 @@
 // The real notification-area icon (QSystemTrayIcon) on a D-Bus panel: a private session bus
 // with status_notifier_host.py as its StatusNotifierWatcher and panel, on an X server of its
 // own (CTest runs this under dbus-run-session and xvfb-run). Such a panel sends an activation
-// for a left click and never a double-click.
+// for a left click and never a double-click. The panel can be made to answer nothing for a
+// while (a busy desktop), to leave its watcher, or to end.
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -75,6 +77,25 @@ class Panel {
     qsizetype seen_ = 0;
 };
 
+// The longest pause between the ticks of a short timer on the interface thread: a call that
+// waits for another process shows as one long pause.
+class TickGaps {
+  public:
+    TickGaps() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout,
+                         [this] { longest_ = std::max(longest_, clock_.restart()); });
+        clock_.start();
+        timer_.start();
+    }
+    qint64 longestMs() const { return longest_; }
+
+  private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 longest_ = 0;
+};
+
 // The launcher's windows on fakes, except for the icon: the real QSystemTrayIcon. The main
 // window is shown as after start-up.
 struct RealTrayLauncher {
@@ -89,6 +110,14 @@ struct RealTrayLauncher {
     Platform platform = fake.with(tray);
     Launcher launcher;
     Form1& main = launcher.forms().get<Form1>();
+
+    // Into the panel, once the launcher has learned that one is there.
+    void minimizeInto(Panel& panel) {
+        QTRY_VERIFY_WITH_TIMEOUT(tray.available(), kPanelWaitMs);
+        main.Command5->click();
+        QVERIFY(!main.isVisible());
+        QVERIFY(panel.waitFor(u"registered "_s));
+    }
 };
 
 }  // namespace
@@ -98,7 +127,10 @@ class TestTrayDBus : public QObject {
   private slots:
     void initTestCase();
     void panelActivationRestoresAndNothingElseDoes();
-    void endedPanelBringsTheMainWindowBack();
+    void busyPanelKeepsTheIcon_data();
+    void busyPanelKeepsTheIcon();
+    void goneAreaBringsTheMainWindowBack_data();
+    void goneAreaBringsTheMainWindowBack();
 
   private:
     Panel panel_;
@@ -116,9 +148,7 @@ void TestTrayDBus::initTestCase() {
 // and scrolling leave everything hidden.
 void TestTrayDBus::panelActivationRestoresAndNothingElseDoes() {
     RealTrayLauncher l;
-    l.main.Command5->click();
-    QVERIFY(!l.main.isVisible());
-    QVERIFY(panel_.waitFor(u"registered "_s));
+    l.minimizeInto(panel_);
     QCOMPARE(panel_.waitFor(u"tooltip"_s).value_or(QString()), u"tooltip Zarvok简洁登陆器"_s);
     const QString pixmaps = panel_.waitFor(u"pixmaps"_s).value_or(QString());
     for (const char* size : {"16x16", "24x24", "32x32", "48x48"})
@@ -131,7 +161,6 @@ void TestTrayDBus::panelActivationRestoresAndNothingElseDoes() {
         QVERIFY2(!l.main.isVisible(), qPrintable(call));
         QVERIFY(l.tray.isShown());
     }
-    QTRY_COMPARE_WITH_TIMEOUT(l.tray.kind(), TrayIcon::Kind::StatusNotifier, kPanelWaitMs);
 
     panel_.send(u"Activate"_s);
     QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
@@ -141,26 +170,67 @@ void TestTrayDBus::panelActivationRestoresAndNothingElseDoes() {
     QVERIFY(l.fake.messages.shown.empty());
 }
 
-// The panel ends while the launcher sits in it: the main window comes back by itself, and
-// with a panel again the next minimize puts a fresh icon there.
-void TestTrayDBus::endedPanelBringsTheMainWindowBack() {
+void TestTrayDBus::busyPanelKeepsTheIcon_data() {
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("3 s") << 3;
+    QTest::newRow("10 s") << 10;
+}
+
+// A panel that answers nothing for a while is still there: the main window stays hidden and
+// the icon in place, the interface thread waits for nothing meanwhile, and the panel's
+// activation afterwards restores as always.
+void TestTrayDBus::busyPanelKeepsTheIcon() {
+    QFETCH(int, seconds);
     RealTrayLauncher l;
-    l.main.Command5->click();
-    QVERIFY(panel_.waitFor(u"registered "_s));
-    QVERIFY(!l.main.isVisible());
+    l.minimizeInto(panel_);
 
-    panel_.end();
-    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
-    QVERIFY(QTest::qWaitForWindowActive(&l.main));
-    QVERIFY(!l.tray.isShown());
-    QCOMPARE(l.main.trayIconData().owner, nullptr);
-
-    QVERIFY(panel_.start());
-    l.main.Command5->click();
+    panel_.send(u"stall %1"_s.arg(seconds));
+    QVERIFY(panel_.waitFor(u"stalling"_s));
+    TickGaps gaps;
+    QVERIFY(panel_.waitFor(u"awake"_s, seconds * 1000 + kPanelWaitMs));
+    QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
     QVERIFY(!l.main.isVisible());
-    QVERIFY(panel_.waitFor(u"registered "_s));
+    QVERIFY(l.tray.isShown());
+
     panel_.send(u"Activate"_s);
     QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(l.fake.messages.shown.empty());
+}
+
+void TestTrayDBus::goneAreaBringsTheMainWindowBack_data() {
+    QTest::addColumn<bool>("panelEnds");
+    QTest::newRow("panel process ended") << true;
+    QTest::newRow("watcher kept, host gone") << false;
+}
+
+// The panel ends, or leaves its watcher, while the launcher sits in it: the main window comes
+// back by itself (from an ended process within 2 s), and with a panel again the next minimize
+// puts a fresh icon there.
+void TestTrayDBus::goneAreaBringsTheMainWindowBack() {
+    QFETCH(bool, panelEnds);
+    RealTrayLauncher l;
+    l.minimizeInto(panel_);
+
+    if (panelEnds) {
+        panel_.end();
+        QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), 2000);
+    } else {
+        panel_.send(u"host-gone"_s);
+        QVERIFY(panel_.waitFor(u"host gone"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    }
+    QVERIFY(QTest::qWaitForWindowActive(&l.main));
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(!l.tray.available());
+    QCOMPARE(l.main.trayIconData().owner, nullptr);
+
+    panel_.end();
+    QVERIFY(panel_.start());
+    l.minimizeInto(panel_);
+    panel_.send(u"Activate"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(l.fake.messages.shown.empty());
 }
 
 QTEST_MAIN(TestTrayDBus)

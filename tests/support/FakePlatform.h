@@ -130,7 +130,6 @@ class FakeTrayIcon : public TrayIcon {
     void add(QWidget* owner, int number, const QString& tip, const QIcon& icon) override;
     void remove() override;
     bool isShown() const override { return shown; }
-    Kind kind() const override { return areaKind; }
 
     void activate(Activation activation) { emit activated(activation); }
     // The panel holding the icon ends: the icon is gone with it, as the real one reports.
@@ -141,7 +140,6 @@ class FakeTrayIcon : public TrayIcon {
     bool shown = false;
     bool hasNotificationArea = true;  // false plays a host without one
     bool addSucceeds = true;          // false plays a host that refuses the icon
-    Kind areaKind = Kind::Clicks;
 };
 
 // One fake of every interface, ready to hand to the windows.

@@ -1,0 +1,22 @@
+#include "platform/NotificationArea.h"
+
+namespace zarvok {
+
+namespace {
+
+// The shell's notification area is part of the task bar: always there, reporting clicks and
+// double-clicks. When Explorer restarts, Qt puts the icon back itself (the task bar's
+// "TaskbarCreated" message), so there is nothing to watch.
+class ShellNotificationArea : public NotificationArea {
+  public:
+    bool present() const override { return true; }
+    bool sendsActivations() const override { return false; }
+};
+
+}  // namespace
+
+std::unique_ptr<NotificationArea> makeNotificationArea() {
+    return std::make_unique<ShellNotificationArea>();
+}
+
+}  // namespace zarvok
