@@ -7,7 +7,11 @@ locate_floating() {
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
 }
 floating_shown() { xdotool search --onlyvisible --name 'Zarvok悬浮窗口' >/dev/null 2>&1; }
-wait_for() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+# Waits up to the run's limit for "$@" to succeed; says whether it did.
+wait_for() {
+  local deadline=$((SECONDS + limit))
+  until "$@"; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.1; done
+}
 # Right-clicks the middle of the floating window; the menu opens at the pointer.
 open_floating_menu() {
   xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)) click 3; sleep 0.6
@@ -15,14 +19,7 @@ open_floating_menu() {
 
 # 悬浮模式 (Command10 at 808,24 57x17 in the window).
 xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
-# (A search can fail while another window goes away: ask again.)
-fwin=
-for _ in $(seq 50); do
-  fwin=$(xdotool search --onlyvisible --name 'Zarvok悬浮窗口' 2>/dev/null | head -n1) || true
-  [ -n "$fwin" ] && break
-  sleep 0.1
-done
-[ -n "$fwin" ] || echo "e2e: no floating window after 悬浮模式" >&2
+fwin=$(window_named 'Zarvok悬浮窗口' "the floating window after 悬浮模式")
 sleep 0.5
 locate_floating
 main_shown && echo "e2e: floating mode left the main window shown" >&2

@@ -3,17 +3,11 @@
 
 # Waits for a shown window titled exactly $1; sets did, dx, dy.
 locate_window() {
-  did=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
+  did=$(window_named "^$1\$" "the window $1")
   read -r dx dy < <(xdotool getwindowgeometry --shell "$did" | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
 }
-wait_window_gone() {
-  for _ in $(seq 30); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  echo "e2e: window $1 still shown" >&2
-  return 1
-}
+window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+wait_window_gone() { wait_while "the window $1" window_shown "$1"; }
 close_button_shot() { import -window root -crop 140x36+$((wx + 880))+"$wy" "$out/$1.png"; }
 # Whether window $1 lies above window $2 in the window manager's stacking order.
 stacked_above() {
@@ -89,13 +83,14 @@ wait_window_gone '意见反馈'
 other_window() {
   xmessage -geometry +$((wx + 200))+$((wy + 150)) -name zarvok-e2e-other 'another window' &
   other_pid=$!
-  other=$(xdotool search --sync --onlyvisible --classname zarvok-e2e-other | head -n1)
+  other=$(window_matching "the other program's window (xmessage)" --onlyvisible --classname zarvok-e2e-other)
 }
-# Clicks the gear; sets panel to the settings panel's window, or to nothing after 3 s.
+# Clicks the gear; sets panel to the settings panel's window, or to nothing after the limit.
 open_panel() {
   xdotool mousemove $((wx + 896)) $((wy + 8)) click 1
   panel=""
-  for _ in $(seq 30); do
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     panel=$(xdotool search --onlyvisible --name '^设置面板$' | head -n1 || true)
     [ -n "$panel" ] && break
     sleep 0.1
@@ -150,7 +145,9 @@ if open_panel; then
   stacked_above "$other" "$win" || { echo "e2e: the main window stayed on top after clearing" >&2; exit 1; }
   echo "e2e: after 确定 without 窗体前置 a raised window comes above the main window"
   kill "$other_pid"
-  xdotool windowactivate --sync "$win"; sleep 0.3
+  timeout "$limit" xdotool windowactivate --sync "$win" ||
+    fail "the main window never became the active window"
+  sleep 0.3
 elif [ "${E2E_ALLOW_NO_PANEL:-0}" = 1 ]; then
   echo "e2e: no settings panel window titled 设置面板; the on-top switch is left out"
   shot 68-gear-without-panel
