@@ -75,8 +75,8 @@ xdotool mousemove $((fx + 150)) $((fy + 80)) mousedown 1
 for d in 20 40 60; do xdotool mousemove $((fx + 150 + d)) $((fy + 80 + d / 2)); sleep 0.1; done
 xdotool mouseup 1; sleep 0.3
 old_fx=$fx
-locate_confirmation
-[ "$fx" -gt "$old_fx" ] || { echo "e2e: the question did not drag the confirmation" >&2; exit 1; }
+confirmation_moved() { locate_confirmation; [ "$fx" -gt "$old_fx" ]; }
+wait_until "the confirmation dragged by its question" confirmation_moved
 echo "e2e: the confirmation moved by its question to $fx,$fy"
 xdotool mousemove $((fx + 332)) $((fy + 152)) click 1
 wait_main hidden

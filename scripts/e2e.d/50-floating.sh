@@ -74,7 +74,8 @@ echo "e2e: floating again at $fx,$fy (left at $left_x,$left_y)"
 xmessage -geometry 420x160+$((fx - 160))+$((fy - 30)) \
   "Another program's window: the floating window stays above it." >/dev/null 2>&1 &
 xmsg=$!
-sleep 1
+window_matching "the other program's window (xmessage)" --onlyvisible --classname xmessage >/dev/null
+sleep 0.5
 xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)); sleep 0.2
 centre_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
 xdotool mousemove $((fx + 1)) $((fy + 1)); sleep 0.2  # a corner pixel with alpha 0

@@ -22,9 +22,9 @@ start_x=$wx; start_y=$wy
 xdotool mousemove $((wx + 500)) $((wy + 10)) mousedown 3
 for d in 20 40 60 80 100; do xdotool mousemove $((wx + 500 + d)) $((wy + 10 + d / 2)); sleep 0.1; done
 xdotool mouseup 3; sleep 0.5
-locate_main
+moved_right() { locate_main; [ $((wx - start_x)) -ge 60 ]; }
+wait_until "the main window moved by the right-button drag" moved_right
 echo "e2e: right-button drag moved the main window from $start_x,$start_y to $wx,$wy"
-[ $((wx - start_x)) -ge 60 ] || { echo "e2e: the right-button drag did not move the window" >&2; exit 1; }
 shot 60-dragged-right-button
 xdotool mousemove $((wx + 150)) $((wy + 8)) mousedown 1
 for d in 20 40 60 80 100; do xdotool mousemove $((wx + 150 - d)) $((wy + 8 - d / 2)); sleep 0.1; done
@@ -115,7 +115,7 @@ if open_panel; then
   other_window
   xdotool windowactivate "$other"; sleep 0.5
   shot 69-on-top-over-other
-  stacked_above "$win" "$other" || { echo "e2e: 窗体前置 did not keep the main window above" >&2; exit 1; }
+  wait_until "the main window above a raised window after 确定 with 窗体前置" stacked_above "$win" "$other"
   echo "e2e: after 确定 with 窗体前置 the main window stays above a raised window"
   kill "$other_pid"
   # 窗体前置 cleared and the panel closed with 取消: the window stays on top, and the about
@@ -128,8 +128,7 @@ if open_panel; then
     locate_window "$name"
     sleep 0.5
     shot "69-$name-over-topmost-main"
-    stacked_above "$did" "$win" ||
-      { echo "e2e: $name opened beneath the main window kept on top" >&2; exit 1; }
+    wait_until "$name above the main window kept on top" stacked_above "$did" "$win"
     xdotool mousemove $((dx + 375)) $((dy + 12)) click 1
     wait_window_gone "$name"
   done
@@ -142,7 +141,7 @@ if open_panel; then
   other_window
   xdotool windowactivate "$other"; sleep 0.5
   shot 71-not-on-top
-  stacked_above "$other" "$win" || { echo "e2e: the main window stayed on top after clearing" >&2; exit 1; }
+  wait_until "a raised window above the main window after 确定 without 窗体前置" stacked_above "$other" "$win"
   echo "e2e: after 确定 without 窗体前置 a raised window comes above the main window"
   kill "$other_pid"
   timeout "$limit" xdotool windowactivate --sync "$win" ||
