@@ -54,8 +54,10 @@ end_started() {
     wait "${pids[i]}" 2>/dev/null || true
   done
   pids=()
+  [ ${#keep_at_end[@]} -eq 0 ] || cp -f "${keep_at_end[@]}" "$out/" 2>/dev/null || true
   [ ${#remove_at_end[@]} -eq 0 ] || rm -rf "${remove_at_end[@]}"
 }
+keep_at_end=()  # files written outside $out, copied into it at the end
 remove_at_end=()  # folders made outside $out
 trap end_started EXIT
 trap 'exit 143' TERM

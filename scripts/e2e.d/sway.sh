@@ -9,7 +9,16 @@ fi
 as_user() {
   if [ "$(id -u)" -eq 0 ]; then runuser -u "$user" -- "$@"; else "$@"; fi
 }
-chmod 777 "$out"  # the launcher's log, written as that user
+# That user must reach the launcher: where the build lies in a folder closed to others (under
+# /root, say), the run takes a copy of the launcher folder.
+if ! as_user test -x "$launcher_dir/zarvok-launcher"; then
+  copy=$(mktemp -d /tmp/zarvok-e2e-launcher.XXXXXX)
+  remove_at_end+=("$copy")
+  cp -a "$launcher_dir" "$copy/"
+  chmod -R a+rX "$copy"
+  launcher_dir="$copy/launcher"
+  echo "e2e: $run: $user cannot reach the build; runs a copy of the launcher folder"
+fi
 swaymsg_() { as_user env XDG_RUNTIME_DIR="$runtime" SWAYSOCK="$swaysock" swaymsg "$@"; }
 
 # The launcher's window as sway sees it: "<shell> <pid> <X window id or 0>", once it shows.
@@ -38,6 +47,7 @@ sway_session() {
   local xwayland=$1 expect=$2
   runtime=$(mktemp -d /tmp/zarvok-e2e-runtime.XXXXXX)
   remove_at_end+=("$runtime")  # a short path: the sockets' names must fit
+  keep_at_end+=("$runtime/launcher.log")  # written as that user, who may not reach $out
   chown "$user" "$runtime" 2>/dev/null || true
   chmod 700 "$runtime"
   printf 'xwayland %s\noutput HEADLESS-1 resolution 1280x800\n' "$xwayland" >"$runtime/config"
@@ -54,7 +64,7 @@ sway_session() {
   # and DISPLAY where Xwayland runs) as from a desktop's menu.
   swaymsg_ exec \
     "QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS='$engine_flags' \
-     '$launcher_dir/zarvok-launcher' >'$out/launcher.log' 2>&1" >/dev/null
+     '$launcher_dir/zarvok-launcher' >'$runtime/launcher.log' 2>&1" >/dev/null
   wait_until "the main window in sway (see $out/launcher.log)" sway_window_shown
   local shell pid xid
   read -r shell pid xid < <(sway_window_line)
@@ -75,7 +85,7 @@ sway_session() {
   wait_while "the launcher after the close request" launcher_running
   echo "e2e: $run: ended after the close request"
   local warnings
-  warnings=$(grep -ci 'opacity' "$out/launcher.log" || true)
+  warnings=$(grep -ci 'opacity' "$runtime/launcher.log" || true)
   [ "$warnings" -eq 0 ] || fail "$warnings opacity warnings in $out/launcher.log"
   echo "e2e: $run: no opacity warnings in the launcher's output"
   swaymsg_ exit >/dev/null 2>&1 || true
