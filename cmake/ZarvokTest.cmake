@@ -1,13 +1,17 @@
 # zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [XSERVER]
 #                 [ENVIRONMENT k=v...] [TIMEOUT seconds] [RUN_UNDER command...])
 # Builds one Qt Test executable and registers it with CTest. Tests run on the offscreen
-# platform, XSERVER tests on an X server of their own; WEBENGINE tests also get the sandbox
-# switched off (the runs are as root) and software rendering. RUN_UNDER names a command that
-# runs the test program (its last argument), e.g. one that gives it a session bus of its own.
+# platform, XSERVER tests on an X server of their own (on Windows, which has none, they are
+# neither built nor registered); WEBENGINE tests also get the sandbox switched off (the runs are
+# as root) and software rendering. RUN_UNDER names a command that runs the test program (its
+# last argument), e.g. one that gives it a session bus of its own.
 set(ZARVOK_TEST_XVFB_FROM 99 CACHE STRING "The first X display number test X servers try")
 function(zarvok_add_test)
     cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER"
                           ${ARGN})
+    if(T_XSERVER AND WIN32)
+        return()  # what it checks is the X11 window; Windows has no X server to run it on
+    endif()
     add_executable(${T_NAME} ${T_SOURCES})
     set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})

@@ -12,7 +12,7 @@ panel_click() { xdotool mousemove $((px + $1)) $((py + $2)) click 1; sleep 0.4; 
 open_panel() {
   locate_main
   xdotool mousemove $((wx + 896)) $((wy + 8)) click 1  # the gear
-  panel=$(xdotool search --sync --onlyvisible --name '^设置面板$' | head -n1)
+  panel=$(window_named '^设置面板$' "the settings panel")
   sleep 0.8
   locate_panel
 }

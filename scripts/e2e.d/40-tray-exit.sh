@@ -1,37 +1,31 @@
 # The notification-area icon and the exit confirmation, with the mouse only.
 
-# trayer's panel: it grows by one icon's width for each icon docked in it.
-tray_panel() { xdotool search --classname '^panel$' | head -n1; }
+# trayer's panel (tray_panel): it grows by one icon's width for each icon docked in it.
 # Sets tx, ty, tw to the panel's place and width.
 locate_tray() {
   read -r tx ty tw < <(xdotool getwindowgeometry --shell "$(tray_panel)" |
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}END{print x, y, w}')
 }
 # Waits until the panel holds an icon (want=1) or none (want=0).
+tray_holds() {
+  locate_tray
+  { [ "$1" = 1 ] && [ "$tw" -gt 8 ]; } || { [ "$1" = 0 ] && [ "$tw" -le 8 ]; }
+}
 wait_tray_icon() {
-  local want=$1
-  for _ in $(seq 50); do
-    locate_tray
-    if { [ "$want" = 1 ] && [ "$tw" -gt 8 ]; } || { [ "$want" = 0 ] && [ "$tw" -le 8 ]; }; then
-      return 0
-    fi
-    sleep 0.1
-  done
-  echo "e2e: tray icon expected $want, panel width $tw" >&2
-  return 1
+  if [ "$1" = 1 ]; then
+    wait_until "an icon in trayer's panel" tray_holds 1
+  else
+    wait_until "trayer's panel without an icon" tray_holds 0
+  fi
 }
 # Sets fx, fy to the exit confirmation's place, waiting for it.
 locate_confirmation() {
   local id
-  id=$(xdotool search --sync --onlyvisible --name '^系统提示$' | head -n1)
+  id=$(window_named '^系统提示$' "the exit confirmation")
   read -r fx fy < <(xdotool getwindowgeometry --shell "$id" | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
 }
 confirmation_shown() { xdotool search --onlyvisible --name '^系统提示$' >/dev/null 2>&1; }
-wait_confirmation_gone() {
-  for _ in $(seq 30); do confirmation_shown || return 0; sleep 0.1; done
-  echo "e2e: the exit confirmation is still there" >&2
-  return 1
-}
+wait_confirmation_gone() { wait_while "the exit confirmation" confirmation_shown; }
 click_close_button() { locate_main; xdotool mousemove $((wx + 973)) $((wy + 10)) click 1; }
 click_minimize_button() { locate_main; xdotool mousemove $((wx + 676)) $((wy + 32)) click 1; }
 # A left double-click on the icon in the middle of the panel.
@@ -81,8 +75,8 @@ xdotool mousemove $((fx + 150)) $((fy + 80)) mousedown 1
 for d in 20 40 60; do xdotool mousemove $((fx + 150 + d)) $((fy + 80 + d / 2)); sleep 0.1; done
 xdotool mouseup 1; sleep 0.3
 old_fx=$fx
-locate_confirmation
-[ "$fx" -gt "$old_fx" ] || { echo "e2e: the question did not drag the confirmation" >&2; exit 1; }
+confirmation_moved() { locate_confirmation; [ "$fx" -gt "$old_fx" ]; }
+wait_until "the confirmation dragged by its question" confirmation_moved
 echo "e2e: the confirmation moved by its question to $fx,$fy"
 xdotool mousemove $((fx + 332)) $((fy + 152)) click 1
 wait_main hidden
@@ -101,11 +95,6 @@ end_trayer() {
     if [ "$(ps -o comm= -p "$p" 2>/dev/null)" = trayer ]; then kill "$p"; fi
   done
 }
-start_trayer() {
-  trayer --edge bottom --align right --widthtype request --height 24 >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do [ -n "$(tray_panel)" ] && break; sleep 0.1; done
-}
 
 # The tray host ends while the launcher sits in it: the main window comes back by itself
 # within a few seconds, and the next minimize puts a fresh icon into the next tray.
@@ -113,8 +102,7 @@ click_minimize_button
 wait_main hidden
 wait_tray_icon 1
 end_trayer
-for _ in $(seq 100); do main_shown && break; sleep 0.1; done
-main_shown || { echo "e2e: the main window did not come back when the tray ended" >&2; exit 1; }
+wait_until "the main window back after the tray ended" main_shown
 sleep 0.5
 shot 46-tray-ended-main-back
 echo "e2e: the tray ended while minimized; the main window came back by itself"
@@ -134,11 +122,13 @@ echo "e2e: a fresh icon in the new tray; its double-click restored"
 end_trayer
 sleep 1
 click_minimize_button
-message=$(xdotool search --sync --onlyvisible --name '^Zarvok简洁登陆器$' | head -n1)
+message=$(window_named '^Zarvok简洁登陆器$' "the message that there is no tray")
 sleep 0.5
 shot 44-no-tray-message
 main_shown || { echo "e2e: without a tray the main window went away" >&2; exit 1; }
-xdotool windowactivate --sync "$message" key Return; sleep 0.3
+timeout "$limit" xdotool windowactivate --sync "$message" key Return ||
+  fail "the message that there is no tray never became the active window"
+sleep 0.3
 wait_main shown
 sleep 0.5
 shot 45-no-tray-back

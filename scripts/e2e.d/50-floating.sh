@@ -7,7 +7,11 @@ locate_floating() {
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
 }
 floating_shown() { xdotool search --onlyvisible --name 'Zarvok悬浮窗口' >/dev/null 2>&1; }
-wait_for() { for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done; return 1; }
+# Waits up to the run's limit for "$@" to succeed; says whether it did.
+wait_for() {
+  local deadline=$((SECONDS + limit))
+  until "$@"; do [ "$SECONDS" -lt "$deadline" ] || return 1; sleep 0.1; done
+}
 # Right-clicks the middle of the floating window; the menu opens at the pointer.
 open_floating_menu() {
   xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)) click 3; sleep 0.6
@@ -15,17 +19,10 @@ open_floating_menu() {
 
 # 悬浮模式 (Command10 at 808,24 57x17 in the window).
 xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
-# (A search can fail while another window goes away: ask again.)
-fwin=
-for _ in $(seq 50); do
-  fwin=$(xdotool search --onlyvisible --name 'Zarvok悬浮窗口' 2>/dev/null | head -n1) || true
-  [ -n "$fwin" ] && break
-  sleep 0.1
-done
-[ -n "$fwin" ] || echo "e2e: no floating window after 悬浮模式" >&2
+fwin=$(window_named 'Zarvok悬浮窗口' "the floating window after 悬浮模式")
 sleep 0.5
 locate_floating
-main_shown && echo "e2e: floating mode left the main window shown" >&2
+wait_while "the main window after 悬浮模式" main_shown
 echo "e2e: floating window at $fx,$fy size ${fw}x$fh;" \
   "$(xprop -id "$fwin" _NET_WM_WINDOW_TYPE _NET_WM_STATE 2>/dev/null | tr '\n' ' ')"
 shot 50-floating-mode
@@ -43,7 +40,8 @@ shot 51-floating-dragged
 # The menu: Escape closes it without an action; then 小工具 with its submenu open.
 open_floating_menu
 xdotool key Escape; sleep 0.3
-floating_shown && ! main_shown && echo "e2e: Escape closed the menu, still floating"
+floating_shown && ! main_shown || fail "Escape on the menu left floating mode"
+echo "e2e: Escape closed the menu, still floating"
 open_floating_menu
 read -r mx my < <(xdotool getmouselocation --shell | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
 xdotool mousemove $((mx + 40)) $((my + 12)); sleep 1  # onto 小工具: its submenu opens
@@ -54,22 +52,21 @@ open_floating_menu
 xdotool key Down Right Down Return; sleep 1
 shot 53-floating-ie-cache-message
 xdotool key Return; sleep 0.5
-floating_shown && ! main_shown && echo "e2e: 清理IE缓存 kept floating mode"
+floating_shown && ! main_shown || fail "清理IE缓存 from the menu left floating mode"
+echo "e2e: 清理IE缓存 kept floating mode"
 open_floating_menu
 # 返回主界面: down past the separator.
 xdotool key Down Down Return; sleep 0.8
-if main_shown && ! floating_shown; then
-  echo "e2e: 返回主界面 brought the main window back"
-else
-  echo "e2e: 返回主界面 did not bring the main window back" >&2
-fi
+wait_for main_shown && ! floating_shown || fail "返回主界面 did not bring the main window back"
+echo "e2e: 返回主界面 brought the main window back"
 shot 54-back-to-main
 
 # Floating mode again: the window comes back where it was left.
 left_x=$fx; left_y=$fy
 locate_main
 xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
-wait_for floating_shown; sleep 0.5
+wait_for floating_shown || fail "no floating window after 悬浮模式"
+sleep 0.5
 locate_floating
 echo "e2e: floating again at $fx,$fy (left at $left_x,$left_y)"
 
@@ -77,7 +74,8 @@ echo "e2e: floating again at $fx,$fy (left at $left_x,$left_y)"
 xmessage -geometry 420x160+$((fx - 160))+$((fy - 30)) \
   "Another program's window: the floating window stays above it." >/dev/null 2>&1 &
 xmsg=$!
-sleep 1
+window_matching "the other program's window (xmessage)" --onlyvisible --classname xmessage >/dev/null
+sleep 0.5
 xdotool mousemove $((fx + fw / 2)) $((fy + fh / 2)); sleep 0.2
 centre_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
 xdotool mousemove $((fx + 1)) $((fy + 1)); sleep 0.2  # a corner pixel with alpha 0
@@ -87,7 +85,7 @@ below_win=$(xdotool getmouselocation --shell | awk -F= '/^WINDOW=/{print $2}')
 if [ "$corner_win" = "$below_win" ] && [ "$centre_win" != "$below_win" ]; then
   echo "e2e: a press on an alpha-0 corner reaches the window below; the middle is the floating window"
 else
-  echo "e2e: under the pointer: middle $centre_win, alpha-0 corner $corner_win, window below $below_win" >&2
+  fail "under the pointer: middle $centre_win, alpha-0 corner $corner_win, window below $below_win"
 fi
 shot 55-floating-over-window
 kill "$xmsg" 2>/dev/null || true; wait "$xmsg" 2>/dev/null || true
@@ -103,35 +101,35 @@ tray_width() {
 tray_before=$(tray_width || echo 0)
 open_floating_menu
 xdotool key Down Down Down Return; sleep 1
-floating_shown && echo "e2e: 不显示悬浮窗口 left the floating window shown" >&2
-tray_after=$(tray_width || echo 0)
-if ! main_shown && [ "${tray_after:-0}" -gt "${tray_before:-0}" ]; then
+wait_while "the floating window after 不显示悬浮窗口" floating_shown
+tray_grew() { [ "$(tray_width || echo 0)" -gt "${tray_before:-0}" ]; }
+wait_for tray_grew || true
+if ! main_shown && tray_grew; then
   tray_win=$(xdotool search --onlyvisible --class trayer 2>/dev/null | head -n1)
   read -r tx ty tw th < <(xdotool getwindowgeometry --shell "$tray_win" |
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}/^WIDTH=/{w=$2}/^HEIGHT=/{h=$2}END{print x, y, w, h}')
   shot 56-hidden-to-tray
   xdotool mousemove $((tx + tw / 2)) $((ty + th / 2)) click --repeat 2 --delay 80 1
-  wait_for main_shown && echo "e2e: tray icon double-click brought the main window back"
+  wait_for main_shown || fail "a double-click on the tray icon did not bring the main window back"
+  echo "e2e: tray icon double-click brought the main window back"
 elif main_shown; then
-  echo "e2e: no tray icon appeared, the main window came straight back (tray restore skipped)"
+  fail "不显示悬浮窗口 brought the main window back instead of an icon in trayer's panel"
 else
-  echo "e2e: no tray icon and no main window after 不显示悬浮窗口 (tray restore skipped)" >&2
+  fail "no tray icon and no main window after 不显示悬浮窗口"
 fi
-wait_for main_shown || echo "e2e: the main window is not back" >&2
 sleep 0.5
 shot 57-main-again
 locate_main
 
 # The window manager's close on the floating window leads back like 返回主界面.
 xdotool mousemove $((wx + 836)) $((wy + 32)) click 1
-wait_for floating_shown || echo "e2e: no floating window after 悬浮模式" >&2
+wait_for floating_shown || fail "no floating window after 悬浮模式"
 sleep 0.5
 wmctrl -c 'Zarvok悬浮窗口'
 if wait_for main_shown && ! floating_shown; then
   echo "e2e: the window manager's close on the floating window brought the main window back"
 else
-  echo "e2e: after the close request on the floating window the main window is not shown" >&2
-  exit 1
+  fail "after the close request on the floating window the main window is not shown"
 fi
 sleep 0.5
 shot 58-floating-closed-main-back

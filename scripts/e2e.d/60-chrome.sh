@@ -3,17 +3,11 @@
 
 # Waits for a shown window titled exactly $1; sets did, dx, dy.
 locate_window() {
-  did=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -n1)
+  did=$(window_named "^$1\$" "the window $1")
   read -r dx dy < <(xdotool getwindowgeometry --shell "$did" | awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
 }
-wait_window_gone() {
-  for _ in $(seq 30); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  echo "e2e: window $1 still shown" >&2
-  return 1
-}
+window_shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
+wait_window_gone() { wait_while "the window $1" window_shown "$1"; }
 close_button_shot() { import -window root -crop 140x36+$((wx + 880))+"$wy" "$out/$1.png"; }
 # Whether window $1 lies above window $2 in the window manager's stacking order.
 stacked_above() {
@@ -28,9 +22,9 @@ start_x=$wx; start_y=$wy
 xdotool mousemove $((wx + 500)) $((wy + 10)) mousedown 3
 for d in 20 40 60 80 100; do xdotool mousemove $((wx + 500 + d)) $((wy + 10 + d / 2)); sleep 0.1; done
 xdotool mouseup 3; sleep 0.5
-locate_main
+moved_right() { locate_main; [ $((wx - start_x)) -ge 60 ]; }
+wait_until "the main window moved by the right-button drag" moved_right
 echo "e2e: right-button drag moved the main window from $start_x,$start_y to $wx,$wy"
-[ $((wx - start_x)) -ge 60 ] || { echo "e2e: the right-button drag did not move the window" >&2; exit 1; }
 shot 60-dragged-right-button
 xdotool mousemove $((wx + 150)) $((wy + 8)) mousedown 1
 for d in 20 40 60 80 100; do xdotool mousemove $((wx + 150 - d)) $((wy + 8 - d / 2)); sleep 0.1; done
@@ -89,13 +83,14 @@ wait_window_gone '意见反馈'
 other_window() {
   xmessage -geometry +$((wx + 200))+$((wy + 150)) -name zarvok-e2e-other 'another window' &
   other_pid=$!
-  other=$(xdotool search --sync --onlyvisible --classname zarvok-e2e-other | head -n1)
+  other=$(window_matching "the other program's window (xmessage)" --onlyvisible --classname zarvok-e2e-other)
 }
-# Clicks the gear; sets panel to the settings panel's window, or to nothing after 3 s.
+# Clicks the gear; sets panel to the settings panel's window, or to nothing after the limit.
 open_panel() {
   xdotool mousemove $((wx + 896)) $((wy + 8)) click 1
   panel=""
-  for _ in $(seq 30); do
+  local deadline=$((SECONDS + limit))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     panel=$(xdotool search --onlyvisible --name '^设置面板$' | head -n1 || true)
     [ -n "$panel" ] && break
     sleep 0.1
@@ -120,7 +115,7 @@ if open_panel; then
   other_window
   xdotool windowactivate "$other"; sleep 0.5
   shot 69-on-top-over-other
-  stacked_above "$win" "$other" || { echo "e2e: 窗体前置 did not keep the main window above" >&2; exit 1; }
+  wait_until "the main window above a raised window after 确定 with 窗体前置" stacked_above "$win" "$other"
   echo "e2e: after 确定 with 窗体前置 the main window stays above a raised window"
   kill "$other_pid"
   # 窗体前置 cleared and the panel closed with 取消: the window stays on top, and the about
@@ -133,8 +128,7 @@ if open_panel; then
     locate_window "$name"
     sleep 0.5
     shot "69-$name-over-topmost-main"
-    stacked_above "$did" "$win" ||
-      { echo "e2e: $name opened beneath the main window kept on top" >&2; exit 1; }
+    wait_until "$name above the main window kept on top" stacked_above "$did" "$win"
     xdotool mousemove $((dx + 375)) $((dy + 12)) click 1
     wait_window_gone "$name"
   done
@@ -147,10 +141,12 @@ if open_panel; then
   other_window
   xdotool windowactivate "$other"; sleep 0.5
   shot 71-not-on-top
-  stacked_above "$other" "$win" || { echo "e2e: the main window stayed on top after clearing" >&2; exit 1; }
+  wait_until "a raised window above the main window after 确定 without 窗体前置" stacked_above "$other" "$win"
   echo "e2e: after 确定 without 窗体前置 a raised window comes above the main window"
   kill "$other_pid"
-  xdotool windowactivate --sync "$win"; sleep 0.3
+  timeout "$limit" xdotool windowactivate --sync "$win" ||
+    fail "the main window never became the active window"
+  sleep 0.3
 elif [ "${E2E_ALLOW_NO_PANEL:-0}" = 1 ]; then
   echo "e2e: no settings panel window titled 设置面板; the on-top switch is left out"
   shot 68-gear-without-panel

@@ -1,9 +1,13 @@
 # A D-Bus panel (StatusNotifierItem): Xfce's panel on a session bus of its own, with a second
 # run of the launcher. Such a panel sends an activation for a left click and never a
 # double-click; the activation brings the main window back, and the panel ending while the
-# launcher sits in it brings the main window back by itself. Sourced by scripts/e2e after the
-# first run has ended (the X11 tray is still there; Qt prefers the D-Bus panel).
-
+# launcher sits in it brings the main window back by itself. An X11 tray (trayer) is there too:
+# the launcher takes the D-Bus panel.
+need_tools Xvfb xdpyinfo openbox trayer xdotool wmctrl import dbus-launch dbus-send xfce4-panel
+start_xvfb 1280x800
+start_openbox
+start_trayer
+start_demo_server
 
 xfce_home="$out/xfce-config"
 mkdir -p "$xfce_home/xfce4/xfconf/xfce-perchannel-xml" "$out/xdg-runtime"
@@ -19,37 +23,32 @@ panel_items() {
     org.freedesktop.DBus.Properties.Get string:org.kde.StatusNotifierWatcher \
     string:RegisteredStatusNotifierItems 2>/dev/null | grep -c 'string "' || true
 }
+watcher_owned() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null |
+    grep -q 'boolean true'
+}
 start_xfce_panel() {
   xfce4-panel --disable-wm-check >>"$out/xfce4-panel.log" 2>&1 &
   xfce_panel_pid=$!
   pids+=("$xfce_panel_pid")
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-      org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null |
-      grep -q 'boolean true' && return 0
-    sleep 0.1
-  done
-  echo "e2e: Xfce's panel did not take the D-Bus notification area" >&2
-  return 1
+  wait_until "Xfce's panel's D-Bus notification area (org.kde.StatusNotifierWatcher)" watcher_owned
 }
+panel_holds() { [ "$(panel_items)" = "$1" ]; }
 wait_panel_items() {  # count
-  for _ in $(seq 100); do [ "$(panel_items)" = "$1" ] && return 0; sleep 0.1; done
-  echo "e2e: the D-Bus panel holds $(panel_items) icons, expected $1" >&2
-  return 1
+  wait_until "the D-Bus panel holding $1 icons" panel_holds "$1"
 }
 # Sets px, py to the panel's place (its only plugin, the notification area, is at its left).
 locate_xfce_panel() {
   local id
-  id=$(xdotool search --onlyvisible --class xfce4-panel 2>/dev/null | head -n1)
+  id=$(window_matching "Xfce's panel's window" --onlyvisible --class xfce4-panel)
   read -r px py < <(xdotool getwindowgeometry --shell "$id" |
     awk -F= '/^X=/{x=$2}/^Y=/{y=$2}END{print x, y}')
 }
 
 start_xfce_panel
-"$launcher_dir/zarvok-launcher" >"$out/launcher-dbus.log" 2>&1 &
-launcher_pid=$!
-pids+=("$launcher_pid")
-[ -n "$(find_main)" ] || { echo "e2e: no main window in the D-Bus run" >&2; exit 1; }
+start_launcher launcher
+find_main >/dev/null
 sleep 3
 locate_main
 
@@ -77,12 +76,13 @@ xdotool mousemove $((wx + 676)) $((wy + 32)) click 1
 wait_main hidden
 wait_panel_items 1
 kill "$xfce_panel_pid"
-for _ in $(seq 100); do main_shown && break; sleep 0.1; done
-main_shown || { echo "e2e: the main window did not come back when the D-Bus panel ended" >&2; exit 1; }
+wait_until "the main window back after the D-Bus panel ended" main_shown
 sleep 0.5
 shot 92-dbus-panel-ended-main-back
 echo "e2e: Xfce's panel ended while minimized; the main window came back by itself"
 
-wmctrl -c 'Zarvok简洁登陆器V1.1'
-for _ in $(seq 100); do kill -0 "$launcher_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$launcher_pid" && echo "e2e: the D-Bus run closed by the system close request"
+wmctrl -c "$caption"
+launcher_running() { kill -0 "$launcher_pid" 2>/dev/null; }
+wait_while "the launcher after the close request" launcher_running
+wait "$launcher_pid" || fail "the launcher ended with exit code $? after the close request"
+echo "e2e: the D-Bus run closed by the system close request"
