@@ -40,7 +40,8 @@ void setBack(QWebEngineCookieStore* store, QNetworkCookie cookie) {
     store->setCookie(cookie, origin);
 }
 
-// The cookies to set back: the session cookies only when the player did not end the session.
+// The cookies the store is to hold: the session cookies only when the player did not end the
+// session.
 QList<QNetworkCookie> cookiesToSetBack(const CookieJournal::Contents& record) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     QList<QNetworkCookie> back;
@@ -69,6 +70,12 @@ CookieRecord::CookieRecord(QWebEngineProfile* profile, const QString& path)
     }
     const QList<QNetworkCookie> back = cookiesToSetBack(record);
     journal_.start(back);
+    if (record.endedByClose) {
+        // The engine wrote its store as the launcher closed, and it keeps more of a cookie
+        // (its SameSite setting) than it tells.
+        restored_ = true;
+        return;
+    }
     store->deleteAllCookies();
     for (const QNetworkCookie& cookie : back) setBack(store, cookie);
     store->setCookie(QNetworkCookie(kMarkerName, "1"), markerOrigin());

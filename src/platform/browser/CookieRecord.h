@@ -16,11 +16,12 @@ namespace zarvok {
 
 // Keeps a pane's logins through every end of the launcher. The engine writes its cookie store
 // to disk only every half minute or so; this record (a CookieJournal) follows every change of
-// the profile's cookies as it comes. At the next start, before the pane's first request, the
-// store is made what the record says: cookies the record holds are set back exactly as they
-// were, every other one (a cookie the page removed that the engine's own store still has) goes.
-// Session cookies come back only when the last run did not end by the launcher's own close: a
-// player whose launcher crashed did not end that session.
+// the profile's cookies as it comes. When the last run did not end by the launcher's own close
+// (a crash, a kill), the store is made what the record says at the next start, before the
+// pane's first request: the record's cookies are set back as they were, session cookies
+// included (the player did not end that session), and every other one (a cookie the page
+// removed that the engine's own store still has) goes. After the launcher's own close the
+// engine's store is whole, and its session cookies have ended, as in a browser.
 class CookieRecord : public QObject {
     Q_OBJECT
   public:
