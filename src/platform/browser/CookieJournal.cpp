@@ -1,7 +1,7 @@
 #include "CookieJournal.h"
 
 #include <QDateTime>
-#include <QSaveFile>
+#include <cstdio>
 
 namespace zarvok {
 
@@ -14,6 +14,18 @@ const QByteArray kSet = "set";
 const QByteArray kDel = "del";
 const QByteArray kClosed = "closed";
 const QByteArray kSession = "session";
+// The fresh record while it is written.
+const QString kFreshSuffix = QStringLiteral(".new");
+
+// Puts `from` in the place of `to`: in one step where the host renames over a file; where it
+// does not (Windows), the old record goes first, and a reader finds the fresh one by its name
+// in between.
+bool replaceFile(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    QFile::remove(to);
+    return QFile::rename(from, to);
+}
 
 // Spaces, line ends and percent signs are escaped, so fields never run into each other.
 QByteArray field(const QByteArray& text) {
@@ -113,6 +125,7 @@ void apply(const QByteArray& line, CookieJournal::Contents& contents) {
 CookieJournal::Contents CookieJournal::read(const QString& path) {
     Contents contents;
     QFile file(path);
+    if (!file.exists()) file.setFileName(path + kFreshSuffix);
     if (!file.open(QIODevice::ReadOnly)) return contents;
     contents.found = true;
     const QByteArray text = file.readAll();
@@ -154,16 +167,19 @@ void CookieJournal::append(const QByteArray& line) {
 }
 
 // The fresh record replaces the old one only once it is complete, so a kill while it is
-// written leaves the old one whole.
+// written leaves the old one whole. It is not forced to the disk (that would hold the user
+// interface thread for many milliseconds); the system writes it soon enough.
 bool CookieJournal::writeAfresh() {
     file_.close();
     linesSinceFresh_ = 0;
-    QSaveFile fresh(path_);
-    if (!fresh.open(QIODevice::WriteOnly)) return false;
+    const QString freshPath = path_ + kFreshSuffix;
+    QFile fresh(freshPath);
+    if (!fresh.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QByteArray text;
     for (const QNetworkCookie& cookie : std::as_const(cookies_)) text += setLine(cookie);
-    fresh.write(text);
-    if (!fresh.commit()) return false;
+    const bool written = fresh.write(text) == text.size();
+    fresh.close();
+    if (!written || !replaceFile(freshPath, path_)) return false;
     file_.setFileName(path_);
     return file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered);
 }
