@@ -5,6 +5,7 @@
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
+#include "platform/EndSignals.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionPlatform.h"
@@ -36,6 +37,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"zarvok-launcher"_s);
     QApplication::setOrganizationName(u"Zarvok"_s);
     QApplication::setQuitOnLastWindowClosed(false);
+    // A desktop's log-out or shut-down ends the launcher as its own close does, with nothing
+    // asked and nothing lost.
+    zarvok::endOnHostRequest(&app, &zarvok::Launcher::endLauncher);
 
     // The platform outlives the windows: the panes' web profiles are released only after
     // every page, so the session data reaches the disk.

@@ -3,14 +3,17 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QMutex>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -169,6 +172,71 @@ class GameHost {
     quint16 port_ = 0;
 };
 
+// A game host that two busy games ask every few milliseconds. It answers on a thread of its
+// own, as a real host answers from elsewhere: served on the test's own thread, that many
+// requests would leave the engine's answers to the test waiting.
+class BusyGameHost {
+  public:
+    struct Poll {
+        int pane = 0;
+        QByteArray cookies;
+    };
+
+    BusyGameHost() {
+        context_.moveToThread(&thread_);
+        thread_.start();
+        QMetaObject::invokeMethod(
+            &context_, [this] { listen(); }, Qt::BlockingQueuedConnection);
+    }
+    ~BusyGameHost() {
+        QMetaObject::invokeMethod(
+            &context_, [this] { server_.reset(); }, Qt::BlockingQueuedConnection);
+        thread_.quit();
+        thread_.wait();
+    }
+    QString host() const { return u"127.0.0.1:%1"_s.arg(port_); }
+    QList<Poll> takePolls() {
+        QMutexLocker lock(&mutex_);
+        return std::exchange(polls_, {});
+    }
+    // The pane of each request of the game's picture.
+    QList<int> pictureRequests() {
+        QMutexLocker lock(&mutex_);
+        return pictureRequests_;
+    }
+
+  private:
+    void listen() {
+        server_ = std::make_unique<QHttpServer>();
+        server_->route("/play/play.html",
+                       [] { return QHttpServerResponse("text/html", kPlayPage); });
+        // A picture of the game that the browser may keep in its cache for an hour.
+        server_->route("/play/picture.js", [this](const QHttpServerRequest& request) {
+            QMutexLocker lock(&mutex_);
+            pictureRequests_.append(request.query().queryItemValue(u"pane"_s).toInt());
+            QHttpServerResponse response("text/javascript", "var picture = 1;");
+            response.setHeader("Cache-Control", "max-age=3600");
+            return response;
+        });
+        // The game asking its server.
+        server_->route("/play/poll", [this](const QHttpServerRequest& request) {
+            QMutexLocker lock(&mutex_);
+            polls_.append(
+                {request.query().queryItemValue(u"pane"_s).toInt(), request.value("Cookie")});
+            return QHttpServerResponse("text/plain", "ok");
+        });
+        port_ = server_->listen(QHostAddress::LocalHost);
+    }
+
+    QThread thread_;
+    QObject context_;
+    std::unique_ptr<QHttpServer> server_;
+    quint16 port_ = 0;
+    QMutex mutex_;
+    QList<Poll> polls_;
+    QList<int> pictureRequests_;
+};
+
 // The main window on the real browser and the fake rest, reading a launcher.ini that points
 // at the given host. The browser factory outlives the windows.
 struct Fixture {
@@ -234,7 +302,7 @@ class TestPaneBrowser : public QObject {
     void refreshShowsNormalSizeAndCloseStartsOver();
     void bodylessDocumentGivesTheZoomMessage();
     void panesKeepSeparateCookies();
-    void cacheCleanerEmptiesTheCacheAndKeepsTheLogin();
+    void cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected();
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
     void popUpsOpenOnlyFromThePlayersClick();
@@ -477,47 +545,64 @@ void TestPaneBrowser::panesKeepSeparateCookies() {
     QCOMPARE(evaluate(f.view(2), u"document.cookie"_s).toString(), QString());
 }
 
-// A login kept in a session cookie (no expiry date) as well as one kept for an hour: both
-// stay through the cache cleaner, and the refreshed game sends them to its host.
-void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheLogin() {
-    GameHost game(kPlayPage);
+// A game that asks its host every 20 ms, as a game talks to its server, in both panes, with
+// a login kept in a session cookie (no expiry date) and one kept for an hour. Through the
+// cache cleaner and after it, every request reaches the host with both cookies and requests
+// keep coming, without a reload. The game's picture, kept in the cache for an hour and asked
+// for again every 300 ms, is read from the cache before the clear and from the host after it.
+void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected() {
+    BusyGameHost game;
     Fixture f(game.host());
     f.fake.processes.batchFiles = false;  // a host without a command interpreter
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
-    const QString cached = QStringLiteral(
-        "fetch('/play/picture.js', {cache: 'only-if-cached', mode: 'same-origin'})"
-        ".then(r => r.status)");
-    const QString cookies = u"login=kept; session=kept"_s;
+    const QByteArray cookies = "login=kept; session=kept";
     for (int pane : {1, 2}) {
+        const QString picture = u"'/play/picture.js?pane=%1'"_s.arg(pane);
         evaluate(f.view(pane), QStringLiteral("document.cookie = 'login=kept; max-age=3600';"
-                                              "document.cookie = 'session=kept';"
-                                              "localStorage.setItem('save', 'kept'); 0"));
-        QCOMPARE(evaluate(f.view(pane), u"document.cookie"_s).toString(), cookies);
-        QCOMPARE(settle(f.view(pane), QStringLiteral("fetch('/play/picture.js')"
-                                                     ".then(r => r.text())")),
+                                              "document.cookie = 'session=kept'; 0"));
+        QCOMPARE(settle(f.view(pane), u"fetch(%1).then(r => r.text())"_s.arg(picture)),
                  u"var picture = 1;"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), u"200"_s, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            settle(
+                f.view(pane),
+                u"fetch(%1, {cache: 'only-if-cached', mode: 'same-origin'}).then(r => r.status)"_s
+                    .arg(picture)),
+            u"200"_s, 20000);
     }
+    QCOMPARE(game.pictureRequests(), (QList<int>{1, 2}));
+    // From here on only the host watches the games: a script given to a page while the
+    // pages are this busy is not always answered.
+    for (int pane : {1, 2}) {
+        const QString picture = u"'/play/picture.js?pane=%1'"_s.arg(pane);
+        f.page(pane)->runJavaScript(
+            QStringLiteral("setInterval(() => fetch('/play/poll?pane=%1', {cache: 'no-store'})"
+                           ".catch(() => {}), 20);"
+                           "setInterval(() => fetch(%2).catch(() => {}), 300);")
+                .arg(pane)
+                .arg(picture));
+    }
+    QTest::qWait(2000);
+    game.takePolls();
+    QTest::qWait(2000);
+    QCOMPARE(game.pictureRequests(), (QList<int>{1, 2}));  // read from the cache
 
     f.form->Command8->click();  // 清理IE缓存
     QCOMPARE(f.fake.messages.texts(), QStringList{u"IE缓存清理完毕"_s});
     QVERIFY(f.fake.processes.started.empty());
+    QTest::qWait(3000);
+    const QList<BusyGameHost::Poll> around = game.takePolls();
+    for (const BusyGameHost::Poll& poll : around)
+        QVERIFY2(poll.cookies == cookies, "a request went out without its login");
+    QTest::qWait(1000);
+    const QList<BusyGameHost::Poll> after = game.takePolls();
     for (int pane : {1, 2}) {
-        QTRY_COMPARE_WITH_TIMEOUT(settle(f.view(pane), cached), u"rejected"_s, 20000);
-        // The engine starts the session's network part anew after the cache is emptied.
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(pane), u"document.cookie"_s).toString(), cookies,
-                                  20000);
-        QCOMPARE(evaluate(f.view(pane), u"localStorage.getItem('save')"_s).toString(), u"kept"_s);
+        const auto fromPane = [pane](const BusyGameHost::Poll& poll) { return poll.pane == pane; };
+        // Well over one in ten of the requests a 20 ms timer makes, before the clear and after.
+        QVERIFY(std::count_if(around.begin(), around.end(), fromPane) > 25);
+        QVERIFY(std::count_if(after.begin(), after.end(), fromPane) > 5);
     }
-    for (int pane : {1, 2}) {
-        f.open(pane);
-        const int before = game.requests;
-        f.form->findChild<QPushButton*>(pane == 1 ? u"Command4"_s : u"Command2"_s)->click();
-        QTRY_COMPARE_WITH_TIMEOUT(game.requests, before + 1, 20000);
-        QCOMPARE(game.cookies, cookies.toUtf8());
-        QTRY_VERIFY_WITH_TIMEOUT(f.loaded(pane), 20000);
-        QCOMPARE(evaluate(f.view(pane), u"document.cookie"_s).toString(), cookies);
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        game.pictureRequests().count(1) > 1 && game.pictureRequests().count(2) > 1, 20000);
 }
 
 namespace {

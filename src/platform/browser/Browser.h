@@ -31,7 +31,7 @@ class BrowserFactory {
     // Each pane browses with its own persistent session (cookies, storage, cache).
     virtual Browser* createBrowser(int pane, QWidget* parent) = 0;
     // Empties the HTTP cache of both panes' sessions; every cookie (session cookies
-    // included), login and site storage stays.
+    // included), login and site storage stays, and running pages keep their connections.
     virtual void clearHttpCache() = 0;
     // The folder in which the panes' sessions cannot be kept, so that logins and site storage
     // last only while the launcher runs; empty when they are kept.

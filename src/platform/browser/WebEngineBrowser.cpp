@@ -5,6 +5,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
+#include "CookieRecord.h"
 #include "GamePageRules.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
@@ -51,11 +52,17 @@ void WebEngineBrowser::installFreshPage() {
 }
 
 // The engine keeps a page's zoom across loads; a new navigation shows the page at its
-// normal size.
+// normal size. The first request waits until the pane's logins are back in its session; of
+// addresses given meanwhile, the last one is loaded.
 void WebEngineBrowser::navigate(const QUrl& url) {
     forgetBody();
     page()->setZoomFactor(1.0);
-    recovery_->navigate(url);
+    awaitedAddress_ = url;
+    if (std::exchange(awaitingCookies_, true)) return;
+    CookieRecord::whenRestored(profile_, this, [this] {
+        awaitingCookies_ = false;
+        recovery_->navigate(awaitedAddress_);
+    });
 }
 
 // The document is about to be replaced (or is gone): whether it has a body is asked again.

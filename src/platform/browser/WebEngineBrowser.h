@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QUrl>
 #include <QWebEngineView>
 
 #include <functional>
@@ -39,6 +40,8 @@ class WebEngineBrowser : public QWebEngineView {
     bool hasBody_ = false;           // the loaded document is known to have a body
     int bodyQuestion_ = 0;           // the question about the body whose answer counts
     int zoomRequest_ = 0;            // the last zoom request given
+    QUrl awaitedAddress_;            // to load once the session's cookies are back
+    bool awaitingCookies_ = false;
 };
 
 }  // namespace zarvok

@@ -5,7 +5,8 @@
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 
-#include "CookieKeeper.h"
+#include "CookieRecord.h"
+#include "HttpCacheClear.h"
 #include "PaneBrowser.h"
 
 namespace zarvok {
@@ -52,7 +53,8 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
         profile->setPersistentStoragePath(storageFolder(folder.path()));
         profile->setCachePath(folder.filePath(u"cache"_s));
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
-        keepers_[i] = new CookieKeeper(profile.get());
+        // Before the profile's first page, so that the first request carries the logins.
+        new CookieRecord(profile.get(), folder.filePath(u"cookies.record"_s));
         profiles_[i] = std::move(profile);
     }
     return profiles_[i].get();
@@ -65,9 +67,13 @@ Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
 }
 
 void WebEngineBrowserFactory::clearHttpCache() {
-    // The engine empties the cache in the background; pages that are loading carry on.
-    for (CookieKeeper* keeper : keepers_)
-        if (keeper) keeper->clearHttpCache();
+    // The engine empties the cache in the background; the pages carry on.
+    for (int i = 0; i < 2; ++i) {
+        if (!profiles_[i]) continue;
+        if (!cacheClears_[i])
+            cacheClears_[i] = std::make_unique<HttpCacheClear>(profiles_[i].get());
+        cacheClears_[i]->start();
+    }
 }
 
 }  // namespace zarvok

@@ -10,11 +10,12 @@ class QWebEngineProfile;
 
 namespace zarvok {
 
-class CookieKeeper;
+class HttpCacheClear;
 
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
-// the first pair of pane storages no other running launcher holds. The factory must outlive
-// every browser it created.
+// the first pair of pane storages no other running launcher holds, each with its own record
+// of cookies (cookies.record in the pane's folder). The factory must outlive every browser it
+// created.
 //
 // Where the storages cannot be written (a read-only home, a data folder that is a file) the
 // engine keeps the sessions in memory only; the factory tells which folder failed.
@@ -34,7 +35,7 @@ class WebEngineBrowserFactory : public BrowserFactory {
     PaneStoragePair storage_;  // first, so that it is released after the profiles
     QString unkeptFolder_;
     mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
-    mutable CookieKeeper* keepers_[2] = {nullptr, nullptr};  // owned by their profiles
+    std::unique_ptr<HttpCacheClear> cacheClears_[2];  // after the profiles, so they go first
 };
 
 }  // namespace zarvok
