@@ -25,7 +25,7 @@ struct FormContext {
     // one message together with what the start itself finds.
     QStringList loadProblems = {};
 
-    // A file of the launcher folder, given by its relative name ("images/icon.png").
+    // A file of the launcher folder, given by its relative name ("images/crown.png").
     QString launcherFile(const QString& relativePath) const;
 };
 

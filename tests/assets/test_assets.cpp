@@ -164,8 +164,8 @@ void TestAssets::renderedPicture() {
 void TestAssets::seeThroughAroundShape_data() {
     QTest::addColumn<QString>("path");
     for (const char* path :
-         {"images/icon.png", "images/open_button_blue.png", "images/open_button_yellow.png",
-          "images/crown.png", "images/gear.png", "images/feedback.png", "images/about.png"}) {
+         {"images/open_button_blue.png", "images/open_button_yellow.png", "images/crown.png",
+          "images/gear.png", "images/feedback.png", "images/about.png"}) {
         QTest::newRow(path) << QString::fromLatin1(path);
     }
 }
