@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "RealTrayLauncher.h"
 #include "TestLauncher.h"
 #include "app/WindowLook.h"
 #include "main_window/Form1.h"
@@ -96,21 +97,8 @@ class TickGaps {
     qint64 longest_ = 0;
 };
 
-// The launcher's windows on fakes, except for the icon: the real QSystemTrayIcon. The main
-// window is shown as after start-up.
-struct RealTrayLauncher {
-    RealTrayLauncher() : launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR)) {
-        QGuiApplication::setWindowIcon(launcherIcon(launcher.context().launcherFolder));
-        main.show();
-        if (!QTest::qWaitForWindowExposed(&main)) qFatal("main window not exposed");
-    }
-
-    FakePlatform fake;
-    QtTrayIcon tray;
-    Platform platform = fake.with(tray);
-    Launcher launcher;
-    Form1& main = launcher.forms().get<Form1>();
-
+// The real icon put onto a D-Bus panel.
+struct PanelTrayLauncher : RealTrayLauncher {
     // Into the panel, once the launcher has learned that one is there.
     void minimizeInto(Panel& panel) {
         QTRY_VERIFY_WITH_TIMEOUT(tray.available(), kPanelWaitMs);
@@ -147,7 +135,7 @@ void TestTrayDBus::initTestCase() {
 // brings the main window back and takes the icon out; its middle click, context-menu request
 // and scrolling leave everything hidden.
 void TestTrayDBus::panelActivationRestoresAndNothingElseDoes() {
-    RealTrayLauncher l;
+    PanelTrayLauncher l;
     l.minimizeInto(panel_);
     QCOMPARE(panel_.waitFor(u"tooltip"_s).value_or(QString()), u"tooltip Zarvok简洁登陆器"_s);
     const QString pixmaps = panel_.waitFor(u"pixmaps"_s).value_or(QString());
@@ -181,7 +169,7 @@ void TestTrayDBus::busyPanelKeepsTheIcon_data() {
 // activation afterwards restores as always.
 void TestTrayDBus::busyPanelKeepsTheIcon() {
     QFETCH(int, seconds);
-    RealTrayLauncher l;
+    PanelTrayLauncher l;
     l.minimizeInto(panel_);
 
     panel_.send(u"stall %1"_s.arg(seconds));
@@ -209,7 +197,7 @@ void TestTrayDBus::goneAreaBringsTheMainWindowBack_data() {
 // puts a fresh icon there.
 void TestTrayDBus::goneAreaBringsTheMainWindowBack() {
     QFETCH(bool, panelEnds);
-    RealTrayLauncher l;
+    PanelTrayLauncher l;
     l.minimizeInto(panel_);
 
     if (panelEnds) {

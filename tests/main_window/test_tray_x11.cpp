@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "RealTrayLauncher.h"
 #include "TestLauncher.h"
 #include "app/WindowLook.h"
 #include "main_window/Form1.h"
@@ -45,21 +46,8 @@ class Tray {
     QProcess process_;
 };
 
-// The launcher's windows on fakes, except for the icon. The main window is shown as after
-// start-up.
-struct RealTrayLauncher {
-    RealTrayLauncher() : launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR)) {
-        QGuiApplication::setWindowIcon(launcherIcon(launcher.context().launcherFolder));
-        main.show();
-        if (!QTest::qWaitForWindowExposed(&main)) qFatal("main window not exposed");
-    }
-
-    FakePlatform fake;
-    QtTrayIcon tray;
-    Platform platform = fake.with(tray);
-    Launcher launcher;
-    Form1& main = launcher.forms().get<Form1>();
-
+// The real icon put into an X11 tray.
+struct X11TrayLauncher : RealTrayLauncher {
     // Into the tray, once the launcher has learned that there is one; the icon's place on
     // the screen once the tray has taken it in.
     QRect minimize() {
@@ -94,7 +82,7 @@ class TestTrayX11 : public QObject {
 void TestTrayX11::stoppedTrayKeepsTheIconAndItsDoubleClickRestores() {
     Tray tray;
     QVERIFY(tray.start());
-    RealTrayLauncher l;
+    X11TrayLauncher l;
     const QRect icon = l.minimize();
     QVERIFY(icon.isValid());
 
@@ -115,7 +103,7 @@ void TestTrayX11::stoppedTrayKeepsTheIconAndItsDoubleClickRestores() {
 void TestTrayX11::endedTrayBringsTheMainWindowBack() {
     Tray tray;
     QVERIFY(tray.start());
-    RealTrayLauncher l;
+    X11TrayLauncher l;
     QVERIFY(l.minimize().isValid());
 
     tray.end();
