@@ -263,8 +263,9 @@ int runLauncher() {
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
     launcher.showFirstWindow(form);
-    // Watched after the launcher's own wait for the first frame was set up, so that its
-    // answer comes first here too (a later filter sees the paint first).
+    // Watched after the launcher set up its own wait for the first frame: the later filter
+    // sees the paint first, so the moment is taken before the launcher's work that follows
+    // the first frame (starting the engine) runs.
     FirstFrame frame(&form);
     FadeWatch fade(form, frame.at);
     QWebEngineView *view1 = nullptr, *view2 = nullptr;
