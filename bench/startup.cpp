@@ -1,100 +1,59 @@
-// Start-up, memory, idle processor use and zoom latency of the launcher, each beside a bare
-// Qt program with two QWebEngineViews loading the same page, measured in one invocation.
-// Beside them: when the launcher's window starts to appear (its first fade step above
-// opacity 0, given to the window system) against a bare frameless window showing the same
-// picture (its first frame painted and given to the window system), the evenness of the
-// fade-in, how fast a game off screen runs against one in front, how long one zoom step takes
-// to show in the page against the same engine zoom step on a bare view, and where the memory
-// goes, by process.
+// Start-up, memory, idle processor use and zoom of the launcher, each beside the bare program
+// doing the same job (bench/BareProgram.h: two views, the second on a hidden tab, on two
+// persistent profiles) and beside two Chromium app windows on the same page (the peer a
+// player would use instead), measured in one invocation. Beside them: when the launcher's
+// window starts to appear (its first fade step above opacity 0, given to the window system)
+// against a bare frameless window showing the same picture (its first frame painted and
+// given to the window system), the evenness of the fade-in, how fast a game off screen runs
+// against one in front, how long one zoom step takes to show in the page against the same
+// engine zoom step on the bare program's view, and where the memory goes, by process.
 //
-//   bench-startup [runs]     runs both programs `runs` times (default 3), then the two
-//                            starts 2 × runs + 1 times (at least 5), and prints figures
+//   bench-startup [runs]            runs the launcher, the bare program and the two Chromium
+//                                   windows `runs` times each (default 3), then the two starts
+//                                   2 × runs + 1 times (at least 5), and prints figures
+//   bench-startup soak MINUTES [busy]
+//                                   the soak (bench/Soak.h)
 //
 // The play page is served on 127.0.0.1:8765, the launcher.ini default.
 #include <unistd.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QFile>
 #include <QHttpServer>
-#include <QHttpServerResponse>
 #include <QPainter>
-#include <QProcess>
 #include <QTimer>
 #include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 
+#include "BareProgram.h"
+#include "ChromiumPeer.h"
+#include "Common.h"
 #include "ProcessTree.h"
+#include "Soak.h"
 #include "app/FirstFrame.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
 #include "main_window/GamePane.h"
-#include "platform/browser/PaneBrowser.h"
 #include "platform/QtPlatform.h"
+#include "platform/browser/PaneBrowser.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
 
 using namespace Qt::StringLiterals;
 
 using namespace zarvok;
+using namespace zarvok::bench;
 
 namespace {
 
-qint64 nowNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void report(const char* key, double value) {
-    std::printf("%s %.3f\n", key, value);
-    std::fflush(stdout);
-}
-
-// Watches one window for its first painted frame.
-class FirstFrame : public QObject {
-  public:
-    explicit FirstFrame(QWidget* window) { window->installEventFilter(this); }
-    qint64 at = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !at) {
-            at = nowNs();
-            watched->removeEventFilter(this);
-        }
-        return false;
-    }
-};
-
-double median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Runs `script` and returns the time until the page answered, in ms.
-void timeScript(QWebEngineView* view, const QString& script, qint64 since,
-                std::vector<double>& out) {
-    view->page()->runJavaScript(
-        script, [since, &out](const QVariant&) { out.push_back((nowNs() - since) / 1e6); });
-}
-
-// After both pages loaded: settle, measure memory, idle processor use, then zoom latency;
-// then `then`, or the end of the run.
-void measureAndExit(
-    std::function<void(qint64 since)> zoomOnce, QWebEngineView* zoomedView,
-    std::function<void()> then = [] { QCoreApplication::exit(0); }) {
-    auto* latencies = new std::vector<double>;
+// After both pages loaded: settle, measure memory and idle processor use; then `then`, or
+// the end of the run.
+void measureIdle(std::function<void()> then = [] { QCoreApplication::exit(0); }) {
     QTimer::singleShot(3000, [=] {
         const bench::TreeUsage before = bench::treeUsage(getpid());
         report("memory-pss-mb", before.pssKb / 1024.0);
@@ -107,24 +66,7 @@ void measureAndExit(
         QTimer::singleShot(3000, [=] {
             const bench::TreeUsage after = bench::treeUsage(getpid());
             report("idle-cpu-percent", (after.cpuSeconds - before.cpuSeconds) / 3.0 * 100.0);
-            for (int i = 0; i < 40; ++i) {
-                const qint64 since = nowNs();
-                zoomOnce(since);
-                // Scripts run in order: this answer comes once the zoom above has reached the
-                // page (the baseline's body zoom) or the engine (the launcher's page zoom, set
-                // when the page has answered that it has a body).
-                timeScript(zoomedView, u"document.body.style.zoom"_s, since, *latencies);
-            }
-            QTimer::singleShot(0, [=] {
-                auto poll = new QTimer;
-                QObject::connect(poll, &QTimer::timeout, [=] {
-                    if (latencies->size() < 40) return;
-                    poll->stop();
-                    report("zoom-latency-ms", median(*latencies));
-                    then();
-                });
-                poll->start(10);
-            });
+            then();
         });
     });
 }
@@ -151,10 +93,10 @@ class FadeWatch : public QObject {
         double longest = 0;
         for (size_t i = 1; i < steps_.size(); ++i)
             longest = std::max(longest, (steps_[i] - steps_[i - 1]) / 1e6);
-        ::report("fade-steps", steps_.size());
-        ::report("fade-longest-gap-ms", longest);
-        ::report("fade-whole-ms", (steps_.back() - steps_.front()) / 1e6);
-        ::report("fade-first-step-after-frame-ms", (steps_.front() - firstFrame) / 1e6);
+        bench::report("fade-steps", steps_.size());
+        bench::report("fade-longest-gap-ms", longest);
+        bench::report("fade-whole-ms", (steps_.back() - steps_.front()) / 1e6);
+        bench::report("fade-first-step-after-frame-ms", (steps_.front() - firstFrame) / 1e6);
     }
 
   private:
@@ -306,12 +248,25 @@ void moveSlider(Form1& form, int value) {
     emit slider->MouseUp(Qt::LeftButton, {}, 0, 0);
 }
 
+// The moment a window's first frame, painted, is with the window system: the program's own
+// helper tells it, as it tells the launcher when to start the engine.
+class FirstFrame {
+  public:
+    explicit FirstFrame(QWidget* window) {
+        afterFirstFrame(window, [this] { at = nowNs(); });
+    }
+    qint64 at = 0;
+};
+
 int runLauncher() {
     QtPlatform host;
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
-    FirstFrame frame(&form);
     launcher.showFirstWindow(form);
+    // Watched after the launcher set up its own wait for the first frame: the later filter
+    // sees the paint first, so the moment is taken before the launcher's work that follows
+    // the first frame (starting the engine) runs.
+    FirstFrame frame(&form);
     FadeWatch fade(form, frame.at);
     QWebEngineView *view1 = nullptr, *view2 = nullptr;
     int loaded = 0;
@@ -329,16 +284,9 @@ int runLauncher() {
             measureZoomFollow(
                 view1, [&form](int value) { moveSlider(form, value); },
                 [&] {
-                    int value = 50;
-                    measureAndExit(
-                        [&form, value](qint64) mutable {
-                            value = value == 50 ? 75 : 50;
-                            moveSlider(form, value);
-                        },
-                        view1,
-                        [&] {
-                            measureRunning(form, view1, view2, [] { QCoreApplication::exit(0); });
-                        });
+                    measureIdle([&] {
+                        measureRunning(form, view1, view2, [] { QCoreApplication::exit(0); });
+                    });
                 });
         });
     };
@@ -364,12 +312,12 @@ int runLauncherFirstFrame() {
     QtPlatform host;
     Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
     Form1& form = launcher.forms().get<Form1>();
-    FirstFrame frame(&form);
     launcher.showFirstWindow(form);
+    FirstFrame frame(&form);
     // The window system has the opacity when the window tells of its change.
     QObject::connect(form.windowHandle(), &QWindow::opacityChanged, [&frame](qreal opacity) {
         if (opacity <= 0) return;
-        report("first-frame-at", frame.at / 1e6);
+        report("first-frame-at", (frame.at ? frame.at : nowNs()) / 1e6);
         report("visible-at", nowNs() / 1e6);
         QCoreApplication::exit(0);  // before the panes start: their engine need not come up
     });
@@ -395,44 +343,23 @@ int runBarePicture() {
     } window(picture);
     window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     window.setFixedSize(1008, 645);
-    FirstFrame frame(&window);
     // Shown once the frame, painted and flushed, is with the window system.
-    afterFirstFrame(&window, [] { report("shown-at", nowNs() / 1e6); });
-    window.show();
-    QTimer::singleShot(300, [&] {
-        report("first-frame-at", frame.at / 1e6);
-        QCoreApplication::exit(0);
+    afterFirstFrame(&window, [] {
+        report("first-frame-at", nowNs() / 1e6);
+        report("shown-at", nowNs() / 1e6);
+        QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
     });
+    window.show();
     return QApplication::exec();
 }
 
-// Where a control of the main window lies on the window, in pixels.
-QRect placeOnWindow(const QString& name) {
-    for (const auto& row : form1Layout()) {
-        if (row.name != name) continue;
-        QRect place = row.place.toPixels();
-        if (!row.container.isEmpty()) place.translate(placeOnWindow(row.container).topLeft());
-        return place;
-    }
-    return {};
-}
-
-// The bare program: a window of the main window's size with the first view at pane 1's
-// place and size, and the second view, of pane 2's size, in a window of its own beside it.
-// The engine's work and memory grow with a page's area, so the views match the panes'.
+// The bare program, measured as the launcher is: zoom follow with pane 2's view on its tab,
+// then memory and idle processor use.
 int runBaseline(const QUrl& page) {
-    QWidget window;
-    window.setFixedSize(kForm1ClientSize.toPixels().size());
-    auto* view1 = new QWebEngineView(&window);
-    view1->setGeometry(placeOnWindow(u"WebBrowser1"_s));
-    QWidget second;
-    second.setFixedSize(placeOnWindow(u"WebBrowser2"_s).size());
-    auto* view2 = new QWebEngineView(&second);
-    view2->setGeometry(second.rect());
-    second.move(window.width(), 0);
-    second.show();
-    FirstFrame frame(&window);
-    window.show();
+    BareProgram bare(page);
+    QWebEngineView* view1 = bare.view(1);
+    FirstFrame frame(&bare.window());
+    bare.window().show();
     int loaded = 0;
     auto onLoaded = [&](bool) {
         if (++loaded != 2) return;
@@ -443,83 +370,47 @@ int runBaseline(const QUrl& page) {
             view1, [view1](int value) { view1->setZoomFactor(value / 50.0); },
             [view1] {
                 view1->setZoomFactor(1.0);
-                int value = 50;
-                measureAndExit(
-                    [view1, value](qint64) mutable {
-                        value = value == 50 ? 75 : 50;
-                        view1->page()->runJavaScript(
-                            u"document.body.style.zoom=%1"_s.arg(value / 50.0));
-                    },
-                    view1);
+                measureIdle();
             });
     };
     QObject::connect(view1, &QWebEngineView::loadFinished, onLoaded);
-    QObject::connect(view2, &QWebEngineView::loadFinished, onLoaded);
-    view1->load(page);
-    view2->load(page);
+    QObject::connect(bare.view(2), &QWebEngineView::loadFinished, onLoaded);
     return QApplication::exec();
 }
 
-using Figures = std::map<QString, std::vector<double>>;
+const QUrl kPage(u"http://127.0.0.1:8765/play/play.html"_s);
 
-// Starts one child run and collects its figures; times are taken from the child's start.
-// Lets the machine calm down between two starts.
-void settle(int ms) {
-    QEventLoop pause;
-    QTimer::singleShot(ms, &pause, &QEventLoop::quit);
-    pause.exec();
+// Runs a child; the time until the second page told the server of its load goes in as
+// "page-loaded-ms", the same moment as the Chromium windows' "loaded".
+bool runTimedChild(const QString& mode, Figures& figures, std::vector<qint64>& loads) {
+    loads.clear();
+    qint64 started = 0;
+    const bool ran = runChild(mode, figures, {}, 120000, &started);
+    if (loads.size() >= 2) figures[u"page-loaded-ms"_s].push_back((loads[1] - started) / 1e6);
+    return ran;
 }
 
-bool runChild(const QString& mode, Figures& figures) {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    const qint64 started = nowNs();
-    child.start(QCoreApplication::applicationFilePath(), {u"--child"_s, mode});
-    QElapsedTimer limit;
-    limit.start();
-    while (child.state() != QProcess::NotRunning && limit.elapsed() < 120000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        child.waitForFinished(20);
-    }
-    if (child.state() != QProcess::NotRunning) {
-        child.kill();
-        child.waitForFinished();
-        return false;
-    }
-    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.trimmed().split(' ');
-        if (parts.size() != 2) continue;
-        double value = parts[1].toDouble();
-        QString key = QString::fromLatin1(parts[0]);
-        if (key.endsWith(u"-at"_s)) {
-            value -= started / 1e6;
-            key = key.replace(u"-at"_s, u"-ms"_s);
-        }
-        figures[key].push_back(value);
-    }
-    return child.exitCode() == 0;
+double ratio(double a, double b) {
+    return b > 0 ? a / b : 0.0;
 }
 
 int runDriver(int runs) {
-    const QString pagePath = QStringLiteral(ZARVOK_LAUNCHER_DIR "/demo/play/play.html");
-    QFile file(pagePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "bench-startup: cannot read %s\n", qPrintable(pagePath));
-        return 1;
-    }
-    const QByteArray page = file.readAll();
-    QHttpServer server;
-    server.route("/play/play.html", [page] { return QHttpServerResponse("text/html", page); });
-    if (server.listen(QHostAddress::LocalHost, 8765) != 8765) {
-        std::fprintf(stderr, "bench-startup: port 8765 is busy (is scripts/run running?)\n");
-        return 1;
-    }
+    std::vector<qint64> loads;
+    const auto server = servePage(loads);
+    if (!server) return 1;
     Figures launcher, baseline, frameLauncher, frameBare;
     for (int i = 0; i < runs; ++i) {
-        if (!runChild(u"launcher"_s, launcher) || !runChild(u"baseline"_s, baseline)) {
+        if (!runTimedChild(u"launcher"_s, launcher, loads) ||
+            !runTimedChild(u"baseline"_s, baseline, loads)) {
             std::fprintf(stderr, "bench-startup: a run failed\n");
             return 1;
         }
+    }
+    std::vector<PeerRun> peers;
+    for (int i = 0; i < runs; ++i) {
+        settle(1000);
+        peers.push_back(runChromiumPeer(kPage, loads));
+        if (!peers.back().ran) break;
     }
     // First frames in a pass of their own, taking turns and each after a pause: the engine
     // processes of a run above take a while to end and slow down whatever starts next.
@@ -534,13 +425,13 @@ int runDriver(int runs) {
             }
         }
     }
-    std::printf("%-20s %12s %12s %8s   (median of %d runs)\n", "figure", "launcher", "baseline",
-                "ratio", runs);
-    for (const char* key : {"first-frame-ms", "loaded-ms", "memory-pss-mb", "memory-rss-mb",
-                            "processes", "idle-cpu-percent", "zoom-latency-ms"}) {
+    std::printf("%-20s %12s %12s %8s   (median of %d runs; baseline: the bare program)\n", "figure",
+                "launcher", "baseline", "ratio", runs);
+    for (const char* key : {"first-frame-ms", "loaded-ms", "page-loaded-ms", "memory-pss-mb",
+                            "memory-rss-mb", "processes", "idle-cpu-percent"}) {
         const double a = median(launcher[QString::fromLatin1(key)]);
         const double b = median(baseline[QString::fromLatin1(key)]);
-        std::printf("%-20s %12.1f %12.1f %8.2f\n", key, a, b, b > 0 ? a / b : 0.0);
+        std::printf("%-20s %12.1f %12.1f %8.2f\n", key, a, b, ratio(a, b));
     }
     auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
     const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
@@ -548,17 +439,9 @@ int runDriver(int runs) {
     const double visibleA = median(frameLauncher[u"visible-ms"_s]);
     const double shownB = median(frameBare[u"shown-ms"_s]);
     std::printf(
-        "\nvisible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
-        "(median of %d starts each)\n",
-        visibleA, shownB, shownB > 0 ? visibleA / shownB : 0.0, frameRuns);
-    std::printf(
         "first frame: launcher %.1f ms (fully transparent), bare frameless window with the "
         "same picture %.1f ms, ratio %.2f\n",
-        frameA, frameB, frameB > 0 ? frameA / frameB : 0.0);
-    const double followA = figure("zoom-follow-ms");
-    const double followB = median(baseline[u"zoom-follow-ms"_s]);
-    std::printf("zoom follow: launcher %.1f ms, bare view %.1f ms, ratio %.2f (median of 40)\n",
-                followA, followB, followB > 0 ? followA / followB : 0.0);
+        frameA, frameB, ratio(frameA, frameB));
     // A single step waits anywhere from nothing to a few hundred milliseconds, as it meets the
     // page drawing or not, so one run's median swings; the median of every step is steadier.
     const std::vector<double>& stepsA = launcher[u"zoom-step-ms"_s];
@@ -567,7 +450,7 @@ int runDriver(int runs) {
     std::printf(
         "zoom follow, every step of the %d runs: launcher %.1f ms, bare view %.1f ms, ratio %.2f "
         "(median of %zu and %zu)\n",
-        runs, everyA, everyB, everyB > 0 ? everyA / everyB : 0.0, stepsA.size(), stepsB.size());
+        runs, everyA, everyB, ratio(everyA, everyB), stepsA.size(), stepsB.size());
     std::printf(
         "fade-in: %.0f steps, longest gap between two steps %.1f ms, whole fade %.1f ms "
         "(designed 245 ms: 49 gaps of 5 ms), first step %.1f ms after the first frame\n",
@@ -582,7 +465,6 @@ int runDriver(int runs) {
         std::printf("%-20s %12.2f %12.2f\n", state, median(launcher[key + u"-ticks-ratio"_s]),
                     median(launcher[key + u"-frames-ratio"_s]));
     }
-    std::printf("zoom latency: burst of 40 %.1f ms\n", figure("zoom-latency-ms"));
     std::printf("\n%-20s %12s %12s   (PSS MB by process, processes)\n", "process", "launcher",
                 "baseline");
     for (const char* kind : {"main", "zygote", "gpu-process", "renderer", "utility", "other"}) {
@@ -593,12 +475,62 @@ int runDriver(int runs) {
                     median(launcher[u"count-%1"_s.arg(QLatin1String(kind))]), b,
                     median(baseline[u"count-%1"_s.arg(QLatin1String(kind))]));
     }
+
+    const double loadedA = figure("page-loaded-ms");
+    const double memoryA = figure("memory-pss-mb"), memoryB = median(baseline[u"memory-pss-mb"_s]);
+    const double idleA = figure("idle-cpu-percent");
+    const bool peerRan = !peers.empty() && peers.back().ran;
+    std::vector<double> peerVisible, peerLoaded, peerMemory, peerIdle;
+    for (const PeerRun& peer : peers) {
+        if (!peer.ran) continue;
+        peerVisible.push_back(peer.visibleMs);
+        peerLoaded.push_back(peer.loadedMs);
+        peerMemory.push_back(peer.pssMb);
+        peerIdle.push_back(peer.idleCpu);
+    }
+    std::printf(
+        "\nlauncher: visible %.1f ms (first fade step above opacity 0), both pages "
+        "loaded %.1f ms, memory %.1f MB, idle cpu %.1f %%\n",
+        visibleA, loadedA, memoryA, idleA);
+    if (peerRan) {
+        std::printf(
+            "chromium: two app windows, own profile folders, %s; visible %.1f ms (both "
+            "windows mapped, polled with xdotool), both pages loaded %.1f ms, memory "
+            "%.1f MB, idle cpu %.1f %% (median of %zu)\n",
+            qPrintable(chromiumFlagsNote()), median(peerVisible), median(peerLoaded),
+            median(peerMemory), median(peerIdle), peerVisible.size());
+        std::printf("(loaded: each page's load event told to the bench's server, for both)\n");
+    }
+    std::printf(
+        "\nvisible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
+        "(median of %d starts each)\n",
+        visibleA, shownB, ratio(visibleA, shownB), frameRuns);
+    const double followA = figure("zoom-follow-ms");
+    const double followB = median(baseline[u"zoom-follow-ms"_s]);
+    std::printf(
+        "zoom follow: launcher %.1f ms, bare view %.1f ms, ratio %.2f (median of 40, equal load)\n",
+        followA, followB, ratio(followA, followB));
+    std::printf("memory: launcher %.1f MB, two-profile floor %.1f MB, ratio %.2f\n", memoryA,
+                memoryB, ratio(memoryA, memoryB));
+    if (peerRan)
+        std::printf(
+            "versus chromium: visible start %.2f, loaded %.2f, memory %.2f, idle cpu %.2f "
+            "(launcher / two app windows)\n",
+            ratio(visibleA, median(peerVisible)), ratio(loadedA, median(peerLoaded)),
+            ratio(memoryA, median(peerMemory)), ratio(idleA, median(peerIdle)));
+    else
+        std::printf("versus chromium: skipped, %s\n",
+                    qPrintable(peers.empty() ? u"no run"_s : peers.back().whyNot));
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 2 && qstrcmp(argv[1], "--spin") == 0) spin();  // the soak's busy neighbour
+    // The engine's sandbox refuses to run as root, as Chromium's does: off for every program
+    // measured here alike.
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -607,7 +539,11 @@ int main(int argc, char* argv[]) {
         if (args[2] == u"launcher"_s) return runLauncher();
         if (args[2] == u"launcher-frame"_s) return runLauncherFirstFrame();
         if (args[2] == u"bare"_s) return runBarePicture();
-        return runBaseline(QUrl(u"http://127.0.0.1:8765/play/play.html"_s));
+        if (args[2] == u"soak-launcher"_s) return runSoakLauncher(args.value(3).toInt());
+        if (args[2] == u"soak-bare"_s) return runSoakBare(args.value(3).toInt());
+        return runBaseline(kPage);
     }
+    if (args.size() >= 3 && args[1] == u"soak"_s)
+        return runSoakDriver(std::max(1, args[2].toInt()), args.value(3) == u"busy"_s);
     return runDriver(args.size() >= 2 ? std::max(1, args[1].toInt()) : 3);
 }
