@@ -35,6 +35,27 @@ QStringList shownToolButtons(const Form1& main) {
 const QStringList kAllToolButtons{u"Command9"_s, u"Command8"_s, u"Command11"_s, u"Command5"_s,
                                   u"Command10"_s};
 
+// The launcher in `folder` on fakes, except for the skin engine: the real one, which
+// re-polishes every window at each attach. The main window and the settings panel are shown.
+struct RealSkinLauncher {
+    explicit RealSkinLauncher(const QString& folder) : launcher(platform, folder) {
+        launcher.context().endLauncher = [] {};
+        main.show();
+        panel.show();
+    }
+    ~RealSkinLauncher() {
+        launcher.forms().destroyAll();
+        qApp->setStyleSheet(QString());
+    }
+
+    FakePlatform fake;
+    StyleSheetSkinEngine skin;
+    Platform platform = fake.with(skin);
+    Launcher launcher;
+    Form1& main = launcher.forms().get<Form1>();
+    Form6& panel = launcher.forms().get<Form6>();
+};
+
 }  // namespace
 
 class TestApplySettings : public QObject {
@@ -381,15 +402,10 @@ void TestApplySettings::titleColourSurvivesAnUnreadablePictureUnderTheRealSkin()
     QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/背景图片/宇宙.jpg"),
                         folder.filePath(u"背景图片/宇宙.jpg"_s)));
     folder.write(u"背景图片/天空.jpg"_s, "this is no JPEG");
-    FakePlatform fake;
-    StyleSheetSkinEngine skin;
-    Platform platform = fake.with(skin);
-    Launcher launcher(platform, folder.path());
-    launcher.context().endLauncher = [] {};
-    Form1& main = launcher.forms().get<Form1>();
-    Form6& panel = launcher.forms().get<Form6>();
-    main.show();
-    panel.show();
+    RealSkinLauncher l(folder.path());
+    FakePlatform& fake = l.fake;
+    Form1& main = l.main;
+    Form6& panel = l.panel;
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QVERIFY(!qApp->styleSheet().isEmpty());  // the start-up skin
 
@@ -406,9 +422,6 @@ void TestApplySettings::titleColourSurvivesAnUnreadablePictureUnderTheRealSkin()
     QCOMPARE(main.picture().cacheKey(), space);
     QCOMPARE(titleColour(main.Label1), white);
     QCOMPARE(titleColour(panel.Label1), white);
-
-    launcher.forms().destroyAll();
-    qApp->setStyleSheet(QString());
 }
 
 // A skin chosen in the panel whose file is gone leaves the look as it is, the player is told
@@ -422,15 +435,10 @@ void TestApplySettings::skinFileThatIsGoneIsToldAndTheLookStays() {
     QVERIFY(QDir(folder.path()).mkpath(u"皮肤"_s));
     QVERIFY(QFile::link(QStringLiteral(ZARVOK_LAUNCHER_DIR "/皮肤/中国红.she"),
                         folder.filePath(u"皮肤/中国红.she"_s)));
-    FakePlatform fake;
-    StyleSheetSkinEngine skin;
-    Platform platform = fake.with(skin);
-    Launcher launcher(platform, folder.path());
-    launcher.context().endLauncher = [] {};
-    Form1& main = launcher.forms().get<Form1>();
-    Form6& panel = launcher.forms().get<Form6>();
-    main.show();
-    panel.show();
+    RealSkinLauncher l(folder.path());
+    FakePlatform& fake = l.fake;
+    Form1& main = l.main;
+    Form6& panel = l.panel;
     const QString startUpLook = qApp->styleSheet();
     QVERIFY(!startUpLook.isEmpty());
 
@@ -450,9 +458,6 @@ void TestApplySettings::skinFileThatIsGoneIsToldAndTheLookStays() {
     panel.Command4->click();
     QVERIFY(qApp->styleSheet() != startUpLook);
     QCOMPARE(fake.messages.shown.size(), size_t(1));
-
-    launcher.forms().destroyAll();
-    qApp->setStyleSheet(QString());
 }
 
 // The access key moves with the caption: after an apply with E, Alt+E presses 截图 and Alt+B
