@@ -53,9 +53,16 @@ BareProgram::~BareProgram() {
     window_.reset();
 }
 
+// The view on the hidden tab is covered, not hidden: the engine would slow a hidden view's
+// page, which the launcher never lets happen to a game.
 void BareProgram::showTab(int number) {
-    view(number == 1 ? 2 : 1)->hide();
-    view(number)->show();
+    view(number)->raise();
+}
+
+// Hiding a view tells the engine its page is hidden; the pages are made visible again.
+void BareProgram::hideWindow() {
+    window_->hide();
+    for (QWebEngineView* v : {view1_, view2_}) v->page()->setVisible(true);
 }
 
 }  // namespace zarvok::bench

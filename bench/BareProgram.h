@@ -14,7 +14,9 @@ namespace zarvok::bench {
 // engine. A window of the main window's size with a view at pane 1's place and size and a
 // second one, of pane 2's size, on a hidden tab, as the launcher keeps pane 2; each view on
 // a persistent profile of its own (two accounts), stored in a temporary folder. The engine's
-// work and memory grow with a page's area, so the views match the panes'.
+// work and memory grow with a page's area, so the views match the panes'. Both games run
+// all the time, as the launcher's do: the view on the hidden tab stays shown behind the one
+// in front, and a hidden window leaves its pages visible to the engine.
 class BareProgram {
   public:
     explicit BareProgram(const QUrl& page);
@@ -24,6 +26,8 @@ class BareProgram {
     QWebEngineView* view(int number) const { return number == 1 ? view1_ : view2_; }
     // Brings the view of `number` in front, the other one on the hidden tab.
     void showTab(int number);
+    // Hides the window (the launcher's tray and floating mode) with both games running.
+    void hideWindow();
 
   private:
     QTemporaryDir folder_;

@@ -165,7 +165,7 @@ int runSoakBare(int minutes) {
         switch (action) {
             case 0:
             case 1:
-                bare.window().hide();
+                bare.hideWindow();
                 break;
             case 2:
                 bare.showTab(2);

@@ -41,6 +41,7 @@
 #include "main_window/GamePane.h"
 #include "platform/QtPlatform.h"
 #include "platform/browser/PaneBrowser.h"
+#include "platform/browser/ViewDrawing.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
 
@@ -534,6 +535,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // The engine draws as the launcher has it draw on this display, for every program measured.
+    chooseViewDrawing();
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == u"--child"_s) {
         if (args[2] == u"launcher"_s) return runLauncher();

@@ -1,26 +1,34 @@
 # zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [XSERVER]
 #                 [ENVIRONMENT k=v...] [TIMEOUT seconds] [RUN_UNDER command...])
-# Builds one Qt Test executable and registers it with CTest. Tests run on the offscreen
+# zarvok_add_test(NAME name PROGRAM test [WEBENGINE] [XSERVER] [ENVIRONMENT k=v...] ...)
+# Builds one Qt Test executable (or, with PROGRAM, takes one built already, to run it once
+# more in another environment) and registers it with CTest. Tests run on the offscreen
 # platform, XSERVER tests on an X server of their own (on Windows, which has none, they are
 # neither built nor registered); WEBENGINE tests also get the sandbox switched off (the runs are
 # as root) and software rendering. RUN_UNDER names a command that runs the test program (its
 # last argument), e.g. one that gives it a session bus of its own.
 set(ZARVOK_TEST_XVFB_FROM 99 CACHE STRING "The first X display number test X servers try")
 function(zarvok_add_test)
-    cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER"
+    cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER"
                           ${ARGN})
     if(T_XSERVER AND WIN32)
         return()  # what it checks is the X11 window; Windows has no X server to run it on
     endif()
-    add_executable(${T_NAME} ${T_SOURCES})
-    set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-    target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
-    target_include_directories(${T_NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support")
-    target_compile_definitions(${T_NAME} PRIVATE
-        ZARVOK_LAUNCHER_DIR="${ZARVOK_LAUNCHER_DIR}"
-        ZARVOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    if(TARGET zarvok_assets)
-        add_dependencies(${T_NAME} zarvok_assets)
+    if(T_PROGRAM)
+        set(program ${T_PROGRAM})
+    else()
+        set(program ${T_NAME})
+        add_executable(${T_NAME} ${T_SOURCES})
+        set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
+                                                   "${CMAKE_BINARY_DIR}/tests")
+        target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
+        target_include_directories(${T_NAME} PRIVATE "${CMAKE_SOURCE_DIR}/tests/support")
+        target_compile_definitions(${T_NAME} PRIVATE
+            ZARVOK_LAUNCHER_DIR="${ZARVOK_LAUNCHER_DIR}"
+            ZARVOK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+        if(TARGET zarvok_assets)
+            add_dependencies(${T_NAME} zarvok_assets)
+        endif()
     endif()
     set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8")
     if(T_XSERVER)
@@ -32,7 +40,7 @@ function(zarvok_add_test)
         set(env "QT_QPA_PLATFORM=xcb" "LC_ALL=C.UTF-8")
     endif()
     list(APPEND env ${T_ENVIRONMENT})
-    add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${T_NAME}>)
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${program}>)
     if(T_WEBENGINE)
         list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1"
              "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update"

@@ -9,6 +9,7 @@
 #include "FirstFrame.h"
 #include "StartChecks.h"
 #include "WindowLook.h"
+#include "platform/FreedMemory.h"
 
 namespace zarvok {
 
@@ -41,6 +42,7 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
 
 void Launcher::showFirstWindow(QWidget& window) {
     window.show();
+    giveBackFreedMemory(&window);
     // The icon (every size, read from files and handed to the window system) waits until the
     // window has shown itself.
     afterFirstFrame(&window, [folder = context_.launcherFolder] {

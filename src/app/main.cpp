@@ -9,6 +9,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionPlatform.h"
+#include "platform/browser/ViewDrawing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +38,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"zarvok-launcher"_s);
     QApplication::setOrganizationName(u"Zarvok"_s);
     QApplication::setQuitOnLastWindowClosed(false);
+    zarvok::chooseViewDrawing();  // before the main window, which will hold the views
     // A desktop's log-out or shut-down ends the launcher as its own close does, with nothing
     // asked and nothing lost.
     zarvok::endOnHostRequest(&app, &zarvok::Launcher::endLauncher);

@@ -1,7 +1,8 @@
 // The main window keeps one native window for its whole life. The game views draw through
-// OpenGL where the display offers it, and a window takes such drawing only when its native
-// window is made; so this runs on a real display server (an X server of its own), with the
-// real web engine against a play page served on loopback.
+// OpenGL where a graphics processor is behind it, and a window takes such drawing only when
+// its native window is made; so this runs on a real display server (an X server of its own),
+// with the real web engine against a play page served on loopback. It runs once with each way
+// of drawing (ZARVOK_VIEW_DRAWING): the page must reach the screen with either.
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QPointer>
@@ -18,8 +19,9 @@
 #include "app/Launcher.h"
 #include "floating/Form7.h"
 #include "main_window/GamePane.h"
-#include "platform/browser/PaneBrowser.h"
 #include "platform/QtWindowEffects.h"
+#include "platform/browser/PaneBrowser.h"
+#include "platform/browser/ViewDrawing.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;
@@ -52,6 +54,7 @@ class NativeWindowWatch : public QObject {
 class TestNativeWindow : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { chooseViewDrawing(); }
     void mainWindowIsMadeOnceFromFirstShowToFloatingAndBack();
     void onTopBandChosenBeforeTheFirstShowingIsKept();
 };
