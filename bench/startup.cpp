@@ -39,6 +39,7 @@
 #include "main_window/Form1.h"
 #include "main_window/Form1Layout.h"
 #include "main_window/GamePane.h"
+#include "platform/FontConfiguration.h"
 #include "platform/QtPlatform.h"
 #include "platform/browser/PaneBrowser.h"
 #include "platform/browser/ViewDrawing.h"
@@ -529,6 +530,12 @@ int runDriver(int runs) {
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && qstrcmp(argv[1], "--spin") == 0) spin();  // the soak's busy neighbour
+    // The launcher's start, as its own main() has it; the bare program's is Qt's alone.
+    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
+        const QByteArray child(argv[2]);
+        if (child.startsWith("launcher") || child == "soak-launcher")
+            startReadingFontConfiguration();
+    }
     // The engine's sandbox refuses to run as root, as Chromium's does: off for every program
     // measured here alike.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

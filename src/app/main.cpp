@@ -6,6 +6,7 @@
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "platform/EndSignals.h"
+#include "platform/FontConfiguration.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionPlatform.h"
@@ -18,7 +19,8 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
-    zarvok::refuseSessionBusLaunch();  // before anything in the process can ask for a bus
+    zarvok::startReadingFontConfiguration();  // while the application object is made
+    zarvok::refuseSessionBusLaunch();         // before anything in the process can ask for a bus
     // The platform is chosen here rather than by a start script, so that every way of
     // starting the launcher gets the same windows. It is passed as an argument: started
     // programs do not inherit it.

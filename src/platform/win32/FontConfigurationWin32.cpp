@@ -1,0 +1,8 @@
+#include "platform/FontConfiguration.h"
+
+namespace zarvok {
+
+// Windows lists its fonts itself; there is nothing to read ahead.
+void startReadingFontConfiguration() {}
+
+}  // namespace zarvok
