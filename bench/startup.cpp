@@ -41,6 +41,7 @@
 #include "main_window/GamePane.h"
 #include "platform/FontConfiguration.h"
 #include "platform/QtPlatform.h"
+#include "platform/SessionBus.h"
 #include "platform/browser/PaneBrowser.h"
 #include "platform/browser/ViewDrawing.h"
 #include "platform/controls/Slider.h"
@@ -533,8 +534,10 @@ int main(int argc, char* argv[]) {
     // The launcher's start, as its own main() has it; the bare program's is Qt's alone.
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
         const QByteArray child(argv[2]);
-        if (child.startsWith("launcher") || child == "soak-launcher")
+        if (child.startsWith("launcher") || child == "soak-launcher") {
             startReadingFontConfiguration();
+            refuseSessionBusLaunch();
+        }
     }
     // The engine's sandbox refuses to run as root, as Chromium's does: off for every program
     // measured here alike.
