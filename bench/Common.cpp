@@ -7,6 +7,7 @@
 #include <QHttpServer>
 #include <QHttpServerResponse>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -43,6 +44,13 @@ bool runChild(const QString& mode, Figures& figures, const QStringList& args, in
               qint64* started) {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Every run starts with no stored data, as the bare program's fresh profiles do: the
+    // launcher keeps its panes' storage (and with it their HTTP cache) in the user's data
+    // folder.
+    QTemporaryDir data;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_DATA_HOME"_s, data.path());
+    child.setProcessEnvironment(environment);
     const qint64 startedAt = nowNs();
     if (started) *started = startedAt;
     child.start(QCoreApplication::applicationFilePath(), QStringList{u"--child"_s, mode} + args);
