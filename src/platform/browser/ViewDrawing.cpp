@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool chosen = false;
-bool software = false;
 
 // Renderer names of OpenGL done by the processor: Mesa's llvmpipe, softpipe and swrast,
 // Google's SwiftShader, Windows' own.
@@ -61,17 +60,8 @@ void drawInSoftware() {
 void chooseViewDrawing() {
     if (std::exchange(chosen, true)) return;
     const QByteArray asked = qgetenv("ZARVOK_VIEW_DRAWING").trimmed().toLower();
-    if (asked == "opengl")
-        software = false;
-    else if (asked == "software")
-        software = true;
-    else
-        software = openGLIsSoftware();
+    const bool software = asked == "software" || (asked != "opengl" && openGLIsSoftware());
     if (software) drawInSoftware();
-}
-
-bool viewsDrawInSoftware() {
-    return software;
 }
 
 }  // namespace zarvok

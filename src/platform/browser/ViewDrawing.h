@@ -16,7 +16,4 @@ namespace zarvok {
 // hold a view and the first web page; later calls change nothing.
 void chooseViewDrawing();
 
-// Whether chooseViewDrawing() chose software drawing.
-bool viewsDrawInSoftware();
-
 }  // namespace zarvok
