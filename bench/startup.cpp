@@ -397,6 +397,41 @@ double ratio(double a, double b) {
     return b > 0 ? a / b : 0.0;
 }
 
+// The launcher's and the bare window's first frames, taking turns and each after a pause.
+bool measureFirstFrames(int runs, Figures& frameLauncher, Figures& frameBare) {
+    for (int i = 0; i < runs; ++i) {
+        for (auto [mode, figures] :
+             {std::pair{u"launcher-frame"_s, &frameLauncher}, std::pair{u"bare"_s, &frameBare}}) {
+            settle(300);
+            if (!runChild(mode, *figures)) {
+                std::fprintf(stderr, "bench-startup: a first-frame run failed\n");
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+void printVisibleStart(const Figures& frameLauncher, const Figures& frameBare, int runs) {
+    const double visibleA = median(frameLauncher.at(u"visible-ms"_s));
+    const double shownB = median(frameBare.at(u"shown-ms"_s));
+    std::printf(
+        "visible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
+        "(median of %d starts each)\n",
+        visibleA, shownB, ratio(visibleA, shownB), runs);
+}
+
+// Only the start-up pass, for working on the start: `bench-startup frames N`.
+int runFramesDriver(int runs) {
+    Figures frameLauncher, frameBare;
+    if (!measureFirstFrames(runs, frameLauncher, frameBare)) return 1;
+    const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
+    const double frameB = median(frameBare[u"first-frame-ms"_s]);
+    std::printf("first frame: launcher %.1f ms, bare %.1f ms\n", frameA, frameB);
+    printVisibleStart(frameLauncher, frameBare, runs);
+    return 0;
+}
+
 int runDriver(int runs) {
     std::vector<qint64> loads;
     const auto server = servePage(loads);
@@ -415,19 +450,10 @@ int runDriver(int runs) {
         peers.push_back(runChromiumPeer(kPage, loads));
         if (!peers.back().ran) break;
     }
-    // First frames in a pass of their own, taking turns and each after a pause: the engine
-    // processes of a run above take a while to end and slow down whatever starts next.
+    // First frames in a pass of their own: the engine processes of a run above take a while to
+    // end and slow down whatever starts next.
     const int frameRuns = std::max(5, 2 * runs + 1);
-    for (int i = 0; i < frameRuns; ++i) {
-        for (auto [mode, figures] :
-             {std::pair{u"launcher-frame"_s, &frameLauncher}, std::pair{u"bare"_s, &frameBare}}) {
-            settle(300);
-            if (!runChild(mode, *figures)) {
-                std::fprintf(stderr, "bench-startup: a first-frame run failed\n");
-                return 1;
-            }
-        }
-    }
+    if (!measureFirstFrames(frameRuns, frameLauncher, frameBare)) return 1;
     std::printf("%-20s %12s %12s %8s   (median of %d runs; baseline: the bare program)\n", "figure",
                 "launcher", "baseline", "ratio", runs);
     for (const char* key : {"first-frame-ms", "loaded-ms", "page-loaded-ms", "memory-pss-mb",
@@ -440,7 +466,6 @@ int runDriver(int runs) {
     const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
     const double frameB = median(frameBare[u"first-frame-ms"_s]);
     const double visibleA = median(frameLauncher[u"visible-ms"_s]);
-    const double shownB = median(frameBare[u"shown-ms"_s]);
     std::printf(
         "first frame: launcher %.1f ms (fully transparent), bare frameless window with the "
         "same picture %.1f ms, ratio %.2f\n",
@@ -504,10 +529,8 @@ int runDriver(int runs) {
             median(peerMemory), median(peerIdle), peerVisible.size());
         std::printf("(loaded: each page's load event told to the bench's server, for both)\n");
     }
-    std::printf(
-        "\nvisible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
-        "(median of %d starts each)\n",
-        visibleA, shownB, ratio(visibleA, shownB), frameRuns);
+    std::printf("\n");
+    printVisibleStart(frameLauncher, frameBare, frameRuns);
     const double followA = figure("zoom-follow-ms");
     const double followB = median(baseline[u"zoom-follow-ms"_s]);
     std::printf(
@@ -539,13 +562,15 @@ int main(int argc, char* argv[]) {
             refuseSessionBusLaunch();
         }
     }
+    // Every program measured here draws as the launcher has it draw on this display, from the
+    // start of the process.
+    prepareViewDrawing();
     // The engine's sandbox refuses to run as root, as Chromium's does: off for every program
     // measured here alike.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // The engine draws as the launcher has it draw on this display, for every program measured.
     chooseViewDrawing();
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == u"--child"_s) {
@@ -556,6 +581,8 @@ int main(int argc, char* argv[]) {
         if (args[2] == u"soak-bare"_s) return runSoakBare(args.value(3).toInt());
         return runBaseline(kPage);
     }
+    if (args.size() >= 3 && args[1] == u"frames"_s)
+        return runFramesDriver(std::max(1, args[2].toInt()));
     if (args.size() >= 3 && args[1] == u"soak"_s)
         return runSoakDriver(std::max(1, args[2].toInt()), args.value(3) == u"busy"_s);
     return runDriver(args.size() >= 2 ? std::max(1, args[1].toInt()) : 3);

@@ -27,8 +27,7 @@ QString folderOrDefault(const QString& folder) {
 }  // namespace
 
 Launcher::Launcher(Platform& platform, const QString& launcherFolder)
-    : fonts_(findWindowFonts),
-      config_(
+    : config_(
           LauncherConfig::load(QDir(folderOrDefault(launcherFolder)).filePath(u"launcher.ini"_s))),
       tools_(context_),
       context_{platform,

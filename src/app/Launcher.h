@@ -3,7 +3,6 @@
 #include "Form.h"
 #include "FormRegistry.h"
 #include "LauncherConfig.h"
-#include "platform/BackgroundTask.h"
 #include "tools/MaintenanceTools.h"
 
 namespace zarvok {
@@ -34,7 +33,6 @@ class Launcher {
     static void endLauncher();
 
   private:
-    BackgroundTask fonts_;  // first: it finds the windows' fonts while the rest is made
     LauncherConfig config_;
     MaintenanceTools tools_;  // keeps the context, which it uses only when called
     FormContext context_;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,12 +17,6 @@ QFont yaheiFont(const QFont& base, qreal pointSize) {
     font.setPointSizeF(pointSize);
     font.setWeight(QFont::Normal);
     return font;
-}
-
-void findWindowFonts() {
-    const QString text = u"Zarvok 游戏窗口 0123"_s;
-    QFontMetrics(yaheiFont(QFont(), 9.0)).boundingRect(text);
-    QFontMetrics(QFont()).boundingRect(text);
 }
 
 QIcon launcherIcon(const QString& launcherFolder) {

@@ -14,12 +14,6 @@ namespace zarvok {
 // otherwise. Other properties come from `base`.
 QFont yaheiFont(const QFont& base, qreal pointSize);
 
-// Finds 微软雅黑 (or what stands for it) and the system's font with Chinese text, as the
-// windows' captions have it. The first time takes a while: the system's font configuration is
-// read, its fonts listed and the fallbacks for Chinese looked up. The font database keeps what
-// was found for every thread, so this can run on a worker while the first window is made.
-void findWindowFonts();
-
 // The launcher's icon from its folder, one picture per size (images/icons/16.png .. 256.png),
 // so that the title bar, the task bar and the task switcher each get a sharp one.
 QIcon launcherIcon(const QString& launcherFolder);

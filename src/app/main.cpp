@@ -21,6 +21,7 @@ Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 int main(int argc, char* argv[]) {
     zarvok::startReadingFontConfiguration();  // while the application object is made
     zarvok::refuseSessionBusLaunch();         // before anything in the process can ask for a bus
+    zarvok::prepareViewDrawing();             // before anything can set up OpenGL
     // The platform is chosen here rather than by a start script, so that every way of
     // starting the launcher gets the same windows. It is passed as an argument: started
     // programs do not inherit it.

@@ -8,6 +8,8 @@
 #include <QString>
 #include <utility>
 
+#include "platform/GraphicsDevice.h"
+
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
@@ -15,6 +17,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 bool chosen = false;
+bool chosenBeforeStart = false;
+
+QByteArray askedDrawing() {
+    return qgetenv("ZARVOK_VIEW_DRAWING").trimmed().toLower();
+}
 
 // Renderer names of OpenGL done by the processor: Mesa's llvmpipe, softpipe and swrast,
 // Google's SwiftShader, Windows' own.
@@ -57,9 +64,22 @@ void drawInSoftware() {
 
 }  // namespace
 
+void prepareViewDrawing() {
+    if (chosenBeforeStart) return;
+    const QByteArray asked = askedDrawing();
+    if (asked != "software" && (asked == "opengl" || hasGraphicsDevice())) return;
+    chosenBeforeStart = true;
+    drawInSoftware();
+    leaveOutOpenGL();
+}
+
 void chooseViewDrawing() {
     if (std::exchange(chosen, true)) return;
-    const QByteArray asked = qgetenv("ZARVOK_VIEW_DRAWING").trimmed().toLower();
+    if (chosenBeforeStart) {
+        letStartedProgramsUseOpenGL();
+        return;
+    }
+    const QByteArray asked = askedDrawing();
     const bool software = asked == "software" || (asked != "opengl" && openGLIsSoftware());
     if (software) drawInSoftware();
 }

@@ -11,9 +11,16 @@ namespace zarvok {
 // choice.
 //
 // ZARVOK_VIEW_DRAWING=opengl or =software overrides the choice.
-//
+
+// Called first in main(), before the application object. Where the machine has no graphics
+// device (or software is asked for), the choice is software already, and Qt is kept from
+// setting up OpenGL at all: loading the processor's OpenGL only to read its name took over
+// 70 ms of the start and some 15 MB of the main process.
+void prepareViewDrawing();
+
 // Chosen once, after the application object is made and before the first window that will
-// hold a view and the first web page; later calls change nothing.
+// hold a view and the first web page, where prepareViewDrawing() left it open: from the
+// renderer of the OpenGL made with the application object. Later calls change nothing.
 void chooseViewDrawing();
 
 }  // namespace zarvok

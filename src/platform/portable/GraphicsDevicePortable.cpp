@@ -1,0 +1,42 @@
+#include <glob.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include "platform/GraphicsDevice.h"
+
+namespace zarvok {
+
+namespace {
+constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+bool leftOut = false;
+}  // namespace
+
+namespace {
+bool anyPath(const char* pattern) {
+    glob_t found{};
+    const bool any = glob(pattern, GLOB_NOSORT, nullptr, &found) == 0 && found.gl_pathc > 0;
+    globfree(&found);
+    return any;
+}
+}  // namespace
+
+// Mesa draws with a device under /dev/dri; NVIDIA's own driver may have only /dev/nvidia*.
+bool hasGraphicsDevice() {
+    return anyPath("/dev/dri/renderD*") || anyPath("/dev/dri/card*") ||
+           anyPath("/dev/nvidia[0-9]*");
+}
+
+bool leaveOutOpenGL() {
+    if (qEnvironmentVariableIsSet(kGlIntegration)) return false;
+    qputenv(kGlIntegration, QByteArrayLiteral("none"));
+    leftOut = true;
+    return true;
+}
+
+void letStartedProgramsUseOpenGL() {
+    if (leftOut) qunsetenv(kGlIntegration);
+    leftOut = false;
+}
+
+}  // namespace zarvok

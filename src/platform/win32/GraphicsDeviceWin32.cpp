@@ -1,0 +1,16 @@
+#include "platform/GraphicsDevice.h"
+
+namespace zarvok {
+
+// Windows names no device ahead; its OpenGL is read when the application object has made it.
+bool hasGraphicsDevice() {
+    return true;
+}
+
+bool leaveOutOpenGL() {
+    return false;
+}
+
+void letStartedProgramsUseOpenGL() {}
+
+}  // namespace zarvok
