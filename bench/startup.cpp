@@ -550,36 +550,41 @@ int runDriver(int runs) {
     return 0;
 }
 
+// One measured program, as the driver starts it: `--child mode [minutes]`.
+int runChildMode(const QString& mode, int minutes) {
+    if (mode == u"launcher"_s) return runLauncher();
+    if (mode == u"launcher-frame"_s) return runLauncherFirstFrame();
+    if (mode == u"bare"_s) return runBarePicture();
+    if (mode == u"soak-launcher"_s) return runSoakLauncher(minutes);
+    if (mode == u"soak-bare"_s) return runSoakBare(minutes);
+    return runBaseline(kPage);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && qstrcmp(argv[1], "--spin") == 0) spin();  // the soak's busy neighbour
+    // The environment first, for every program measured here: they draw as the launcher has
+    // it draw on this display, from the start of the process; the engine's sandbox refuses to
+    // run as root, as Chromium's does, and is off for all of them alike.
+    prepareViewDrawing();
+    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The launcher's start, as its own main() has it; the bare program's is Qt's alone.
     if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
         const QByteArray child(argv[2]);
         if (child.startsWith("launcher") || child == "soak-launcher") {
-            startReadingFontConfiguration();
             refuseSessionBusLaunch();
+            startReadingFontConfiguration();
         }
     }
-    // Every program measured here draws as the launcher has it draw on this display, from the
-    // start of the process.
-    prepareViewDrawing();
-    // The engine's sandbox refuses to run as root, as Chromium's does: off for every program
-    // measured here alike.
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    finishReadingFontConfiguration();
     chooseViewDrawing();
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == u"--child"_s) {
-        if (args[2] == u"launcher"_s) return runLauncher();
-        if (args[2] == u"launcher-frame"_s) return runLauncherFirstFrame();
-        if (args[2] == u"bare"_s) return runBarePicture();
-        if (args[2] == u"soak-launcher"_s) return runSoakLauncher(args.value(3).toInt());
-        if (args[2] == u"soak-bare"_s) return runSoakBare(args.value(3).toInt());
-        return runBaseline(kPage);
+        return runChildMode(args[2], args.value(3).toInt());
     }
     if (args.size() >= 3 && args[1] == u"frames"_s)
         return runFramesDriver(std::max(1, args[2].toInt()));

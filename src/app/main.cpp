@@ -19,9 +19,11 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
-    zarvok::startReadingFontConfiguration();  // while the application object is made
+    // The environment is set before any thread runs: a thread reading it while it changes can
+    // meet a freed list.
     zarvok::refuseSessionBusLaunch();         // before anything in the process can ask for a bus
     zarvok::prepareViewDrawing();             // before anything can set up OpenGL
+    zarvok::startReadingFontConfiguration();  // while the application object is made
     // The platform is chosen here rather than by a start script, so that every way of
     // starting the launcher gets the same windows. It is passed as an argument: started
     // programs do not inherit it.
@@ -41,7 +43,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(u"zarvok-launcher"_s);
     QApplication::setOrganizationName(u"Zarvok"_s);
     QApplication::setQuitOnLastWindowClosed(false);
-    zarvok::chooseViewDrawing();  // before the main window, which will hold the views
+    zarvok::finishReadingFontConfiguration();  // Qt reads fonts from here on
+    zarvok::chooseViewDrawing();               // before the main window, which will hold the views
     // A desktop's log-out or shut-down ends the launcher as its own close does, with nothing
     // asked and nothing lost.
     zarvok::endOnHostRequest(&app, &zarvok::Launcher::endLauncher);

@@ -9,4 +9,10 @@ namespace zarvok {
 // such read do nothing.
 void startReadingFontConfiguration();
 
+// Waits for that read, if it still runs: called once the application object is made and before
+// Qt reads any font. Fontconfig would otherwise read its whole configuration a second time for
+// Qt, at the same time, and the process could end (or change its environment) while the read
+// still runs.
+void finishReadingFontConfiguration();
+
 }  // namespace zarvok

@@ -12,8 +12,8 @@ bool hasGraphicsDevice();
 // processor's OpenGL, its compiler among it, only to learn that it is the processor's.
 bool leaveOutOpenGL();
 
-// Once the application object is made: the programs the launcher starts set up OpenGL as
-// they would have.
-void letStartedProgramsUseOpenGL();
+// Whether leaveOutOpenGL() did: the programs the launcher starts then get the environment
+// without it, and set up OpenGL as they would have.
+bool openGLLeftOut();
 
 }  // namespace zarvok

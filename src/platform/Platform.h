@@ -1,12 +1,12 @@
 #pragma once
 
-#include "browser/Browser.h"
 #include "MailTransport.h"
 #include "MessageBoxes.h"
 #include "ProcessStarter.h"
 #include "SkinEngine.h"
 #include "TrayIcon.h"
 #include "WindowEffects.h"
+#include "browser/Browser.h"
 
 namespace zarvok {
 

@@ -75,10 +75,7 @@ void prepareViewDrawing() {
 
 void chooseViewDrawing() {
     if (std::exchange(chosen, true)) return;
-    if (chosenBeforeStart) {
-        letStartedProgramsUseOpenGL();
-        return;
-    }
+    if (chosenBeforeStart) return;
     const QByteArray asked = askedDrawing();
     const bool software = asked == "software" || (asked != "opengl" && openGLIsSoftware());
     if (software) drawInSoftware();

@@ -6,10 +6,18 @@
 
 namespace zarvok {
 
+namespace {
+std::thread reading;
+}
+
 // Fontconfig keeps one configuration for the process and makes it ready once, safely from any
 // thread; Qt's font database takes the one read here.
 void startReadingFontConfiguration() {
-    std::thread([] { FcInit(); }).detach();
+    if (!reading.joinable()) reading = std::thread([] { FcInit(); });
+}
+
+void finishReadingFontConfiguration() {
+    if (reading.joinable()) reading.join();
 }
 
 }  // namespace zarvok

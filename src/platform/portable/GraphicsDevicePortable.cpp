@@ -8,11 +8,9 @@
 namespace zarvok {
 
 namespace {
-constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";
+constexpr char kGlIntegration[] = "QT_XCB_GL_INTEGRATION";  // read by Qt once, at the start
 bool leftOut = false;
-}  // namespace
 
-namespace {
 bool anyPath(const char* pattern) {
     glob_t found{};
     const bool any = glob(pattern, GLOB_NOSORT, nullptr, &found) == 0 && found.gl_pathc > 0;
@@ -34,9 +32,8 @@ bool leaveOutOpenGL() {
     return true;
 }
 
-void letStartedProgramsUseOpenGL() {
-    if (leftOut) qunsetenv(kGlIntegration);
-    leftOut = false;
+bool openGLLeftOut() {
+    return leftOut;
 }
 
 }  // namespace zarvok

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 
+#include "platform/GraphicsDevice.h"
 #include "platform/QtProcessStarter.h"
 
 namespace zarvok {
@@ -10,7 +11,15 @@ namespace zarvok {
 bool QtProcessStarter::startProgramFile(const QString& path, bool batchFile, ShowState show) {
     Q_UNUSED(show);
     if (batchFile) return false;  // nothing here runs batch files
-    return QProcess::startDetached(path, {}, QDir::currentPath());
+    QProcess program;
+    program.setProgram(path);
+    program.setWorkingDirectory(QDir::currentPath());
+    if (openGLLeftOut()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_XCB_GL_INTEGRATION"));
+        program.setProcessEnvironment(environment);
+    }
+    return program.startDetached();
 }
 
 bool QtProcessStarter::runsBatchFiles() const {

@@ -5,4 +5,6 @@ namespace zarvok {
 // Windows lists its fonts itself; there is nothing to read ahead.
 void startReadingFontConfiguration() {}
 
+void finishReadingFontConfiguration() {}
+
 }  // namespace zarvok

@@ -11,6 +11,8 @@ bool leaveOutOpenGL() {
     return false;
 }
 
-void letStartedProgramsUseOpenGL() {}
+bool openGLLeftOut() {
+    return false;
+}
 
 }  // namespace zarvok
