@@ -11,6 +11,7 @@
 
 #include "FakePlatform.h"
 #include "app/Launcher.h"
+#include "platform/GraphicsDevice.h"
 #include "platform/QtProcessStarter.h"
 #include "tools/MaintenanceTools.h"
 
@@ -154,6 +155,27 @@ class TestProcessStart : public QObject {
             QCOMPARE(QDir(fileLines(marker).constFirst().trimmed()).canonicalPath(),
                      QDir(work_->path()).canonicalPath());
         }
+    }
+
+    // Where the launcher set up no OpenGL for itself, the programs it starts are not told so:
+    // a Qt program among them sets up OpenGL as it would have.
+    void startedProgramsKeepTheirOpenGL() {
+#ifdef Q_OS_WIN
+        QSKIP("Qt on Windows takes no such setting");
+#else
+        if (!leaveOutOpenGL()) QSKIP("QT_XCB_GL_INTEGRATION is set for this test already");
+        QCOMPARE(qgetenv("QT_XCB_GL_INTEGRATION"), QByteArray("none"));
+        QFile file(u"tool.sh"_s);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\necho \"${QT_XCB_GL_INTEGRATION-unset}\" >started.txt\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        QtProcessStarter processes;
+        QVERIFY(processes.start(u"tool.sh"_s, ShowState::Normal));
+        const QString marker = QDir(work_->path()).filePath(u"started.txt"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!fileLines(marker).isEmpty(), kStartWaitMs);
+        QCOMPARE(fileLines(marker).constFirst().trimmed(), u"unset"_s);
+#endif
     }
 
   private:
