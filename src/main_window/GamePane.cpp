@@ -3,9 +3,10 @@
 #include <QPointer>
 
 #include "app/RedrawHold.h"
-#include "platform/browser/Browser.h"
 #include "platform/MessageBoxes.h"
+#include "platform/browser/Browser.h"
 #include "platform/controls/ImageControl.h"
+#include "platform/controls/PictureBox.h"
 #include "platform/controls/Slider.h"
 
 namespace zarvok {
@@ -46,6 +47,7 @@ void GamePane::showNormalPicture() {
 
 void GamePane::open() {
     c_.browser->widget()->show();
+    c_.backdrop->setCovered(true);
     c_.slider->setEnabled(true);
 }
 
@@ -55,6 +57,7 @@ void GamePane::close() {
         return;
     }
     c_.browser->widget()->hide();
+    c_.backdrop->setCovered(false);
     startLoading();
     c_.slider->setValue(50);
     zoom();

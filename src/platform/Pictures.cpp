@@ -19,9 +19,10 @@ QString twiceSizeName(const QString& file) {
     return file.left(file.size() - suffix.size() - 1) + QLatin1String("@2x.") + suffix;
 }
 
-// `source` is `file` or its 2x drawing.
+// `source` is `file` or its 2x drawing. Read past Qt's picture cache, which would keep every
+// picture ever shown, and keep one a control has let go of.
 QPixmap readSource(const QString& source, const QString& file) {
-    QPixmap picture(source);
+    QPixmap picture = QPixmap::fromImage(QImage(source));
     picture.setDevicePixelRatio(source == file ? 1.0 : 2.0);
     return picture;
 }
@@ -64,6 +65,11 @@ void ScreenPicture::set(const QPixmap& picture) {
     picture_ = picture;
     source_.clear();
     read_ = true;
+}
+
+void ScreenPicture::release() {
+    if (file_.isEmpty()) return;
+    setFile(QString(file_));
 }
 
 const QPixmap& ScreenPicture::forScreen(qreal devicePixelRatio) const {

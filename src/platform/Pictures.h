@@ -38,6 +38,9 @@ class ScreenPicture {
     // what was read.
     void readAhead(qreal devicePixelRatio);
 
+    // Lets go of a picture read from a file; it is read again when next needed.
+    void release();
+
     // The picture for a screen of `devicePixelRatio`.
     const QPixmap& forScreen(qreal devicePixelRatio) const;
     // The file the picture was last read from; empty for a given picture.

@@ -88,6 +88,7 @@ class TestGamePanes : public QObject {
     void closedPaneActionsOnlyWarn();
     void hoverSwapsThePicturesAndOpenShowsTheLoadedPage();
     void closeHidesRestartsAndResetsTheSlider();
+    void anOpenPaneHoldsNoArtworkUntilClosed();
     void refreshReloadsAnOpenPaneAndKeepsTheSlider();
     void zoomWritesValueOverFifty_data();
     void zoomWritesValueOverFifty();
@@ -172,6 +173,23 @@ void TestGamePanes::closeHidesRestartsAndResetsTheSlider() {
 
 // The reload shows the page at normal size while the slider keeps its value; the next
 // pointer move over the slider, no button held, brings the value back to the page.
+// The page covers the artwork: its picture is let go of and not read again for redraws
+// under the page, and it is back once the pane is closed.
+void TestGamePanes::anOpenPaneHoldsNoArtworkUntilClosed() {
+    Fixture f;
+    PictureBox* artwork = f.pane(1).backdrop;
+    f.form.grab();
+    QVERIFY(!artwork->pictureSource().isEmpty());
+
+    f.openPane(1);
+    f.form.grab();
+    QVERIFY(artwork->pictureSource().isEmpty());
+
+    click(f.form.Command3);
+    f.form.grab();
+    QVERIFY(artwork->pictureSource().endsWith(u"pane1_artwork.jpg"_s));
+}
+
 void TestGamePanes::refreshReloadsAnOpenPaneAndKeepsTheSlider() {
     Fixture f;
     f.openPane(2);

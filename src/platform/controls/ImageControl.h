@@ -22,6 +22,8 @@ class ImageControl : public QWidget {
     void setPictureFile(const QString& path);
     // Starts reading that file for a screen of `devicePixelRatio` (see ScreenPicture).
     void readPictureAhead(qreal devicePixelRatio) { picture_.readAhead(devicePixelRatio); }
+    // Lets go of a picture read from its file until it is next drawn.
+    void releasePicture() { picture_.release(); }
     // The file the picture was read from; empty for a picture given by setPicture.
     QString pictureSource() const { return picture_.source(); }
 

@@ -7,4 +7,15 @@ PictureBox::PictureBox(QWidget* parent) : ImageControl(parent) {
     setAutoFillBackground(false);
 }
 
+void PictureBox::setCovered(bool covered) {
+    if (covered_ == covered) return;
+    covered_ = covered;
+    if (covered_) releasePicture();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+    if (!covered_) ImageControl::paintEvent(event);
+}
+
 }  // namespace zarvok
