@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "platform/Pictures.h"
+
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
@@ -24,7 +26,8 @@ QIcon launcherIcon(const QString& launcherFolder) {
     QIcon icon;
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         const QString file = folder.filePath(u"images/icons/%1.png"_s.arg(size));
-        if (QFileInfo::exists(file)) icon.addFile(file, QSize(size, size));
+        const QImage picture = readImage(file);
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

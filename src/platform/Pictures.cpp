@@ -19,22 +19,36 @@ QString twiceSizeName(const QString& file) {
     return file.left(file.size() - suffix.size() - 1) + QLatin1String("@2x.") + suffix;
 }
 
+QSize readImageSize(const QString& file) {
+    QImageReader bySuffix(file, QFileInfo(file).suffix().toLower().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    const QSize size = bySuffix.size();
+    return size.isValid() || !QFileInfo::exists(file) ? size : QImageReader(file).size();
+}
+
 // `source` is `file` or its 2x drawing. Read past Qt's picture cache, which would keep every
 // picture ever shown, and keep one a control has let go of.
 QPixmap readSource(const QString& source, const QString& file) {
-    QPixmap picture = QPixmap::fromImage(QImage(source));
+    QPixmap picture = QPixmap::fromImage(readImage(source));
     picture.setDevicePixelRatio(source == file ? 1.0 : 2.0);
     return picture;
 }
 }  // namespace
+
+QImage readImage(const QString& file) {
+    QImageReader bySuffix(file, QFileInfo(file).suffix().toLower().toLatin1());
+    bySuffix.setAutoDetectImageFormat(false);
+    const QImage image = bySuffix.read();
+    return !image.isNull() || !QFileInfo::exists(file) ? image : QImageReader(file).read();
+}
 
 QString pictureFileFor(const QString& file, qreal devicePixelRatio) {
     if (!highDensity(devicePixelRatio)) return file;
     const QString twice = twiceSizeName(file);
     if (!QFileInfo::exists(twice)) return file;
     // Only the headers are read here.
-    const QSize single = QImageReader(file).size();
-    const QSize drawn = QImageReader(twice).size();
+    const QSize single = readImageSize(file);
+    const QSize drawn = readImageSize(twice);
     return single.isValid() && drawn == single * 2 ? twice : file;
 }
 
@@ -98,7 +112,7 @@ void ScreenPicture::readAhead(qreal devicePixelRatio) {
     aheadForHighDensity_ = highDensity(devicePixelRatio);
     QThreadPool::globalInstance()->start([result, file = file_, devicePixelRatio] {
         const QString source = pictureFileFor(file, devicePixelRatio);
-        result->set_value({source, QImage(source)});
+        result->set_value({source, readImage(source)});
     });
 }
 

@@ -13,6 +13,11 @@ namespace zarvok {
 // "name@2x.png", drawn at twice the size, for screens scaled above 1 (125 %, 150 %, 200 %).
 // Every picture a window shows is read here.
 
+// Reads a picture file by the reader its suffix names. Qt on its own tries every image plug-in
+// on a PNG before its built-in reader, which loads all ten of them and their libraries; a file
+// whose content does not match its suffix is still read, that way. Null when unreadable.
+QImage readImage(const QString& file);
+
 // The file to read for a screen of `devicePixelRatio`: above 1 the 2x drawing, where it
 // exists and is exactly twice the size of the 1x picture (a 1x picture replaced by another
 // one is not shown as the 2x drawing of the one it replaced); otherwise `file` itself.

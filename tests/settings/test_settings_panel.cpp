@@ -22,12 +22,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The store whose picture a menu control shows, by name.
+// The store whose picture a menu control shows, by name: the same pixels (a control may read
+// the store's file itself).
 QString lookOf(const Form6& panel, const ImageControl* control) {
     for (ImageControl* store :
          {panel.Image4, panel.Image5, panel.Image6, panel.Image7, panel.Image8, panel.Image9,
           panel.Image10, panel.Image11, panel.Image15})
-        if (store->picture().cacheKey() == control->picture().cacheKey()) {
+        if (store->picture().toImage() == control->picture().toImage()) {
             if (control->size() != store->picture().size()) return u"wrong size"_s;
             return store->objectName();
         }
