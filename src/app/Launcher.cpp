@@ -37,6 +37,7 @@ Launcher::Launcher(Platform& platform, const QString& launcherFolder)
                folderOrDefault(launcherFolder),
                &Launcher::endLauncher} {
     forms_.setContext(&context_);
+    useCaptionFont(context_.launcherFolder);
 }
 
 void Launcher::showFirstWindow(QWidget& window) {

@@ -1,5 +1,8 @@
 // The window registry, the deployment values and what a start says about the launcher folder.
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "FakePlatform.h"
@@ -8,6 +11,8 @@
 #include "app/Launcher.h"
 #include "app/StartChecks.h"
 #include "app/WindowLook.h"
+#include "main_window/Form1Layout.h"
+#include "settings/Form6Layout.h"
 
 using namespace zarvok;
 using namespace zarvok::test;
@@ -56,6 +61,21 @@ QString launcherFolder(QTemporaryDir& dir, const QString& leftOut, const QByteAr
     return writeIni(dir, ini);
 }
 
+// The face `text` is drawn from in `font`; empty where a character has no glyph.
+QString drawnFrom(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QStringList faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        if (run.glyphIndexes().contains(0)) return {};
+        faces << run.rawFont().familyName();
+    }
+    faces.removeDuplicates();
+    return faces.join(u',');
+}
+
 }  // namespace
 
 class TestApp : public QObject {
@@ -88,6 +108,26 @@ class TestApp : public QObject {
         QCOMPARE(second.caption, u"as designed"_s);
         forms.unload<ProbeForm>();
         forms.unload<ProbeForm>();  // unloading a window that does not exist does nothing
+    }
+
+    // The windows' texts come from the launcher folder's caption font where the host has no
+    // 微软雅黑, every character of them; what a player types beyond it, from the host's fonts.
+    void textsComeFromTheCaptionFont() {
+        if (QFontInfo(yaheiFont(QFont(), 9)).family() == u"Microsoft YaHei"_s)
+            QSKIP("the host has 微软雅黑");
+        FakePlatform fake;
+        Launcher launcher(fake.platform, QStringLiteral(ZARVOK_LAUNCHER_DIR));
+        const QFont captions = yaheiFont(QFont(), 9);
+        QCOMPARE(QFontInfo(captions).family(), u"Zarvok Captions"_s);
+        const QRawFont face = QRawFont::fromFont(captions);
+        for (const ControlTable* table : {&form1Layout(), &form6Layout()})
+            for (const ControlRow& row : *table)
+                for (const QChar c : row.caption)
+                    QVERIFY2(c == u'|' || face.supportsCharacter(c), qPrintable(row.name + c));
+        // The default font takes it too, for the Chinese its Latin face lacks.
+        QCOMPARE(drawnFrom(u"窗口前置"_s, QGuiApplication::font()), u"Zarvok Captions"_s);
+        const QString typed = drawnFrom(u"龘"_s, captions);
+        QVERIFY2(!typed.isEmpty() && typed != u"Zarvok Captions"_s, qPrintable(typed));
     }
 
     // Windows without an icon of their own (the dialogs) show the launcher's, in every size.
