@@ -19,11 +19,26 @@ QString twiceSizeName(const QString& file) {
     return file.left(file.size() - suffix.size() - 1) + QLatin1String("@2x.") + suffix;
 }
 
-QSize readImageSize(const QString& file) {
+bool found(const QImage& image) {
+    return !image.isNull();
+}
+bool found(const QSize& size) {
+    return size.isValid();
+}
+
+// What `get` finds with the reader the suffix names, or else with the one Qt picks by content.
+template <typename Get>
+auto readBySuffix(const QString& file, Get get) {
     QImageReader bySuffix(file, QFileInfo(file).suffix().toLower().toLatin1());
     bySuffix.setAutoDetectImageFormat(false);
-    const QSize size = bySuffix.size();
-    return size.isValid() || !QFileInfo::exists(file) ? size : QImageReader(file).size();
+    const auto result = get(bySuffix);
+    if (found(result) || !QFileInfo::exists(file)) return result;
+    QImageReader byContent(file);
+    return get(byContent);
+}
+
+QSize readImageSize(const QString& file) {
+    return readBySuffix(file, [](QImageReader& reader) { return reader.size(); });
 }
 
 // `source` is `file` or its 2x drawing. Read past Qt's picture cache, which would keep every
@@ -36,10 +51,7 @@ QPixmap readSource(const QString& source, const QString& file) {
 }  // namespace
 
 QImage readImage(const QString& file) {
-    QImageReader bySuffix(file, QFileInfo(file).suffix().toLower().toLatin1());
-    bySuffix.setAutoDetectImageFormat(false);
-    const QImage image = bySuffix.read();
-    return !image.isNull() || !QFileInfo::exists(file) ? image : QImageReader(file).read();
+    return readBySuffix(file, [](QImageReader& reader) { return reader.read(); });
 }
 
 QString pictureFileFor(const QString& file, qreal devicePixelRatio) {

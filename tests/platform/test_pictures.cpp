@@ -2,6 +2,7 @@
 // not match the suffix.
 #include <link.h>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +30,11 @@ int loadedImagePlugins() {
 const QByteArray kPng = QByteArray::fromBase64(
     "iVBORw0KGgoAAAANSUhEUgAAAAIAAAADCAYAAAC56t6BAAAAEUlEQVR4nGP4z8DwH4QZMBgAoXkL9U3EmgcAAAAASUVORK"
     "5CYII=");
+
+// The same picture drawn at twice the size.
+const QByteArray kPngTwice = QByteArray::fromBase64(
+    "iVBORw0KGgoAAAANSUhEUgAAAAQAAAAGCAYAAADkOT91AAAAEklEQVR4nGP4z8DwHxkz0EIAAIddL9GiGGwvAAAAAElFTk"
+    "SuQmCC");
 
 QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
     QFile file(dir.filePath(name));
@@ -68,11 +74,28 @@ class TestPictures : public QObject {
         QCOMPARE(image.isNull() ? QSize() : image.size(), size);
     }
 
+    // On a high-density screen the 2x drawing is read when it is twice the size, whatever
+    // the suffix says the content is.
+    void theTwiceSizeDrawingIsFoundByItsSize_data() {
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("png") << u"png"_s;
+        QTest::newRow("png content named jpg") << u"jpg"_s;
+    }
+    void theTwiceSizeDrawingIsFoundByItsSize() {
+        QFETCH(QString, suffix);
+        QTemporaryDir dir;
+        const QString file = writeFile(dir, u"p."_s + suffix, kPng);
+        const QString twice = writeFile(dir, u"p@2x."_s + suffix, kPngTwice);
+        QCOMPARE(pictureFileFor(file, 2.0), twice);
+        QCOMPARE(pictureFileFor(file, 1.0), file);
+        QCOMPARE(readPicture(file, 2.0).deviceIndependentSize(), QSizeF(2, 3));
+    }
+
     void aMissingFileReadsAsNull() {
         QTemporaryDir dir;
         QVERIFY(readImage(dir.filePath(u"missing.png"_s)).isNull());
     }
 };
 
-QTEST_GUILESS_MAIN(TestPictures)
+QTEST_MAIN(TestPictures)
 #include "test_pictures.moc"
