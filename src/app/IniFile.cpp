@@ -3,10 +3,35 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <QStringList>
+#include <optional>
+
+#include "platform/AnsiCodePage.h"
 
 namespace zarvok {
 
 namespace {
+
+std::optional<QString> decoded(QStringDecoder& decoder, const QByteArray& bytes) {
+    if (!decoder.isValid()) return std::nullopt;
+    QString text = decoder.decode(bytes);
+    if (decoder.hasError()) return std::nullopt;
+    return text;
+}
+
+// UTF-8 (with or without its byte order mark) where it reads as such; otherwise the system's
+// ANSI code page, in which Windows editors save "ANSI" text, or where the host has none, the
+// target systems' GBK.
+std::optional<QString> textOf(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::optional<QString> text = decoded(utf8, bytes);
+    if (!text) text = fromSystemAnsiCodePage(bytes);
+    if (!text) {
+        QStringDecoder gbk("GBK", QStringDecoder::Flag::Stateless);
+        text = decoded(gbk, bytes);
+    }
+    if (!text || text->contains(QChar(0))) return std::nullopt;
+    return text;
+}
 
 QString unquoted(const QString& value) {
     if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
@@ -33,14 +58,13 @@ IniFile IniFile::read(const QString& path, FileState* state) {
         result = FileState::Unreadable;
         return {};
     }
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError() || text.contains(QChar(0))) {
+    const std::optional<QString> text = textOf(bytes);
+    if (!text) {
         result = FileState::NotText;
         return {};
     }
     result = FileState::Read;
-    return parse(text);
+    return parse(*text);
 }
 
 IniFile IniFile::parse(const QString& text) {

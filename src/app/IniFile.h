@@ -10,7 +10,8 @@ namespace zarvok {
 // line, with the spaces around it removed, so commas, semicolons, backslashes and '#' are
 // part of it. A value wrapped in one pair of double quotes loses the pair and keeps the rest
 // exactly, spaces at its ends included. Section and key names ignore case; when a key is
-// written twice in a section, the last line counts. The file is UTF-8.
+// written twice in a section, the last line counts. The file is UTF-8 (a byte order mark is
+// passed over) or, as Windows editors save "ANSI" text, in the system's ANSI code page.
 class IniFile {
   public:
     // How reading the file went.
@@ -18,7 +19,7 @@ class IniFile {
         Read,
         Missing,
         Unreadable,  // no right to read it, or a read error
-        NotText,     // not UTF-8 text (other bytes, or NUL characters)
+        NotText,     // text in neither UTF-8 nor the ANSI code page (or NUL characters)
     };
 
     // A file that is missing, cannot be read or is not text reads as an empty one; `state`

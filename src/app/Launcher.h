@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "Form.h"
 #include "FormRegistry.h"
 #include "LauncherConfig.h"
@@ -13,6 +15,7 @@ class Launcher {
   public:
     // Reads launcher.ini from the launcher folder (the executable's folder unless given).
     explicit Launcher(Platform& platform, const QString& launcherFolder = {});
+    ~Launcher();
 
     FormRegistry& forms() { return forms_; }
     const LauncherConfig& config() const { return config_; }
@@ -26,13 +29,17 @@ class Launcher {
 
     // Says once, in one message box over `owner`, what the start found wrong (launcher.ini,
     // missing pictures, sessions that cannot be kept, a start-up skin that cannot be used);
-    // the launcher goes on as it is.
+    // the launcher goes on as it is. From then on it says once, over `owner` as well, when the
+    // panes' record of their logins had to step aside.
     void reportStartProblems(QWidget* owner);
 
     // Ends the launcher: leaves the event loop at once; no window's steps run.
     static void endLauncher();
 
   private:
+    void reportLoginRecordTrouble(QWidget* owner);
+    void showWhenButtonsUp(QPointer<QWidget> owner, const QString& text, int patienceMs);
+
     LauncherConfig config_;
     MaintenanceTools tools_;  // keeps the context, which it uses only when called
     FormContext context_;

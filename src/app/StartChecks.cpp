@@ -38,7 +38,7 @@ QString iniProblem(const FormContext& context) {
             what = u"无法读取配置文件 %1（没有读取权限或文件已损坏）。"_s.arg(file);
             break;
         case IniFile::FileState::NotText:
-            what = u"配置文件 %1 不是 UTF-8 文本，无法读取。"_s.arg(file);
+            what = u"配置文件 %1 的内容不是文本，无法读取。"_s.arg(file);
             break;
     }
     return what +

@@ -11,4 +11,8 @@ namespace zarvok {
 // files for Windows are then written for the target systems' code page.
 std::optional<QByteArray> toSystemAnsiCodePage(const QString& text);
 
+// Text written in the system's ANSI code page (what Windows editors save as "ANSI"); nothing
+// when the bytes are not text in it, or on hosts without one.
+std::optional<QString> fromSystemAnsiCodePage(const QByteArray& bytes);
+
 }  // namespace zarvok

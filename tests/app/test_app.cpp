@@ -266,7 +266,8 @@ class TestApp : public QObject {
     }
 
     // A launcher.ini that is missing or cannot be read is told at start, naming the file and
-    // the game address used instead; every value keeps its default.
+    // the game address used instead; every value keeps its default. One saved by a Windows
+    // editor as "ANSI" (GBK, a Chinese comment in it) or as UTF-8 with a byte order mark reads.
     void unreadableLauncherIniIsTold_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("said");
@@ -275,13 +276,15 @@ class TestApp : public QObject {
         QTest::newRow("unreadable: a folder in its place") << "folder"
                                                            << "无法读取配置文件";
         QTest::newRow("garbage bytes") << "garbage"
-                                       << "不是 UTF-8 文本";
-        QTest::newRow("GBK text") << "gbk"
-                                  << "不是 UTF-8 文本";
+                                       << "不是文本";
         QTest::newRow("NUL bytes") << "nul"
-                                   << "不是 UTF-8 文本";
+                                   << "不是文本";
         QTest::newRow("readable") << "readable"
                                   << "";
+        QTest::newRow("GBK with a Chinese comment") << "gbk"
+                                                    << "";
+        QTest::newRow("UTF-8 with a byte order mark") << "bom"
+                                                      << "";
     }
     void unreadableLauncherIniIsTold() {
         QFETCH(QString, kind);
@@ -295,7 +298,10 @@ class TestApp : public QObject {
         if (kind == u"garbage"_s) {
             for (int i = 0; i < 512; ++i) bytes += char((i * 151 + 7) % 256);
         } else if (kind == u"gbk"_s) {
-            bytes = "[game]\nhost=game.example\n; \xd3\xce\xcf\xb7\xb5\xd8\xd6\xb7\n";
+            // "; 游戏地址" in GBK, as Notepad on a Chinese system saves it.
+            bytes = "; \xd3\xce\xcf\xb7\xb5\xd8\xd6\xb7\r\n[game]\r\nhost=game.example\r\n";
+        } else if (kind == u"bom"_s) {
+            bytes = "\xef\xbb\xbf[game]\nhost=game.example\n; 游戏地址\n";
         } else if (kind == u"nul"_s) {
             bytes = QByteArray(64, '\0');
         } else if (kind == u"readable"_s) {

@@ -6,7 +6,7 @@
 #include <iostream>
 #include <string>
 
-#include "platform/browser/PaneStorage.h"
+#include "platform/PaneStorage.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);

@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <memory>
 
-#include "platform/browser/PaneStorage.h"
+#include "platform/PaneStorage.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;

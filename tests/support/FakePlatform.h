@@ -51,10 +51,14 @@ class FakeBrowserFactory : public BrowserFactory {
     Browser* createBrowser(int pane, QWidget* parent) override;
     void clearHttpCache() override { ++cacheClears; }
     QString unkeptSessionFolder() const override { return unkeptFolder; }
+    void whenLoginRecordStepsAside(std::function<void(const QString&)> told) override {
+        recordStepsAside = std::move(told);
+    }
     FakeBrowser* browser(int pane) const { return browsers[pane == 2 ? 1 : 0]; }
     FakeBrowser* browsers[2] = {nullptr, nullptr};
     int cacheClears = 0;
     QString unkeptFolder;  // a folder name plays sessions that cannot be kept
+    std::function<void(const QString&)> recordStepsAside;  // called by a test, as the engine's
 };
 
 struct ShownMessage {

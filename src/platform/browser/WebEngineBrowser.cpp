@@ -5,7 +5,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
-#include "CookieRecord.h"
+#include "CookieRestore.h"
 #include "GamePageRules.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
@@ -59,7 +59,7 @@ void WebEngineBrowser::navigate(const QUrl& url) {
     page()->setZoomFactor(1.0);
     awaitedAddress_ = url;
     if (std::exchange(awaitingCookies_, true)) return;
-    CookieRecord::whenRestored(profile_, this, [this] {
+    CookieRestore::whenRestored(profile_, this, [this] {
         awaitingCookies_ = false;
         recovery_->navigate(awaitedAddress_);
     });

@@ -5,7 +5,7 @@
 #include <QStandardPaths>
 #include <QWebEngineProfile>
 
-#include "CookieRecord.h"
+#include "CookieRestore.h"
 #include "HttpCacheClear.h"
 #include "PaneBrowser.h"
 
@@ -54,7 +54,8 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
         profile->setCachePath(folder.filePath(u"cache"_s));
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         // Before the profile's first page, so that the first request carries the logins.
-        new CookieRecord(profile.get(), folder.filePath(u"cookies.record"_s));
+        new CookieRestore(profile.get(), folder.filePath(u"cookies.record"_s),
+                          [this] { recordSteppedAside(); });
         profiles_[i] = std::move(profile);
     }
     return profiles_[i].get();
@@ -64,6 +65,24 @@ Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
     auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, parent);
     browser->hide();
     return browser;
+}
+
+void WebEngineBrowserFactory::whenLoginRecordStepsAside(
+    std::function<void(const QString& dataFolder)> told) {
+    told_ = std::move(told);
+    tellOfStepAside();
+}
+
+void WebEngineBrowserFactory::recordSteppedAside() const {
+    recordSteppedAside_ = true;
+    tellOfStepAside();
+}
+
+// Told once for both panes. Where the sessions cannot be kept at all, the start has said so.
+void WebEngineBrowserFactory::tellOfStepAside() const {
+    if (!recordSteppedAside_ || toldOfStepAside_ || !told_ || !unkeptFolder_.isEmpty()) return;
+    toldOfStepAside_ = true;
+    told_(QDir::toNativeSeparators(QDir::cleanPath(storage_.dataFolder())));
 }
 
 void WebEngineBrowserFactory::clearHttpCache() {

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "Browser.h"
-#include "PaneStorage.h"
+#include <functional>
+
+#include "platform/PaneStorage.h"
 
 class QWebEngineProfile;
 
@@ -14,7 +16,7 @@ class HttpCacheClear;
 
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
 // the first pair of pane storages no other running launcher holds, each with its own record
-// of cookies (cookies.record in the pane's folder). The factory must outlive every browser it
+// of cookies (cookies.record in the pane's folder, see CookieRestore). The factory must outlive every browser it
 // created.
 //
 // Where the storages cannot be written (a read-only home, a data folder that is a file) the
@@ -28,12 +30,19 @@ class WebEngineBrowserFactory : public BrowserFactory {
     Browser* createBrowser(int pane, QWidget* parent) override;
     void clearHttpCache() override;
     QString unkeptSessionFolder() const override { return unkeptFolder_; }
+    void whenLoginRecordStepsAside(std::function<void(const QString& dataFolder)> told) override;
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
 
   private:
+    void recordSteppedAside() const;
+    void tellOfStepAside() const;
+
     PaneStoragePair storage_;  // first, so that it is released after the profiles
     QString unkeptFolder_;
+    std::function<void(const QString&)> told_;
+    mutable bool recordSteppedAside_ = false;
+    mutable bool toldOfStepAside_ = false;
     mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
     std::unique_ptr<HttpCacheClear> cacheClears_[2];  // after the profiles, so they go first
 };

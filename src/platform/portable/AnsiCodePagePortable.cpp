@@ -7,4 +7,8 @@ std::optional<QByteArray> toSystemAnsiCodePage(const QString&) {
     return std::nullopt;
 }
 
+std::optional<QString> fromSystemAnsiCodePage(const QByteArray&) {
+    return std::nullopt;
+}
+
 }  // namespace zarvok

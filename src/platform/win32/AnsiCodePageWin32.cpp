@@ -10,4 +10,11 @@ std::optional<QByteArray> toSystemAnsiCodePage(const QString& text) {
     return QByteArray(bytes.data(), qsizetype(bytes.size()));
 }
 
+std::optional<QString> fromSystemAnsiCodePage(const QByteArray& bytes) {
+    const std::optional<std::wstring> text =
+        win32::fromAnsiCodePage(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (!text) return std::nullopt;
+    return QString::fromStdWString(*text);
+}
+
 }  // namespace zarvok

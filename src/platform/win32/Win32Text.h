@@ -2,6 +2,7 @@
 // in plain Win32: no Qt here, so that it is built and run on its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ namespace zarvok::win32 {
 // that the code page lacks becomes the code page's default character ("?"), as Windows
 // writes it.
 std::string toAnsiCodePage(std::wstring_view text);
+
+// Text in the system's ANSI code page; nothing when the bytes are not valid in it.
+std::optional<std::wstring> fromAnsiCodePage(std::string_view bytes);
 
 }  // namespace zarvok::win32

@@ -11,6 +11,7 @@ namespace zarvok {
 // the data folder. Pair 1 is the folders pane1 and pane2, pair 2 pane3 and pane4, and so on.
 // Each running launcher holds its pair by a lock file next to the folders, so two launchers
 // never share a login or a storage folder; the lock of a launcher that died is taken over.
+// The data folder, the pair's folders and its lock are the user's alone.
 class PaneStoragePair {
   public:
     // Takes the first pair that no running launcher holds, for as long as this object lives.

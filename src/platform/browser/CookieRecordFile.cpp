@@ -1,0 +1,336 @@
+#include "CookieRecordFile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QList>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#include "platform/PrivateFiles.h"
+
+namespace zarvok {
+
+namespace {
+
+// A record that has grown this much past what it holds is written afresh.
+constexpr int kFreshAfterLines = 200;
+// The engine writes a change to its store within half a minute while it runs; a deletion
+// carried this long past the start of the run, or past the change itself, is on its disk.
+constexpr qint64 kDeletionWrittenAfterMs = 5 * 60 * 1000;
+// Deletions kept at most, the newest first: a page that removes cookies of ever new names
+// does not make the record grow without end.
+constexpr qsizetype kMaxDeletions = 1000;
+
+const QByteArray kHeader = "zarvok-cookie-record 2";
+const QByteArray kSet = "set";
+const QByteArray kDel = "del";
+const QByteArray kClosed = "closed";
+const QByteArray kSession = "session";
+// The fresh record while it is written.
+const QString kFreshSuffix = QStringLiteral(".new");
+
+// Puts `from` in the place of `to`: in one step where the host renames over a file; where it
+// does not (Windows), the old record goes first, and a reader finds the fresh one by its name
+// in between.
+bool replaceFile(const QString& from, const QString& to) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    QFile::remove(to);
+    return QFile::rename(from, to);
+}
+
+// Spaces, line ends and percent signs are escaped, so fields never run into each other.
+QByteArray field(const QByteArray& text) {
+    return text.isEmpty() ? QByteArray("%") : text.toPercentEncoding();
+}
+QByteArray field(const QString& text) {
+    return field(text.toUtf8());
+}
+QByteArray unfield(QByteArrayView text) {
+    return text == "%" ? QByteArray() : QByteArray::fromPercentEncoding(text.toByteArray());
+}
+
+QByteArray sameSiteName(QNetworkCookie::SameSite policy) {
+    switch (policy) {
+        case QNetworkCookie::SameSite::None:
+            return "none";
+        case QNetworkCookie::SameSite::Lax:
+            return "lax";
+        case QNetworkCookie::SameSite::Strict:
+            return "strict";
+        case QNetworkCookie::SameSite::Default:
+            break;
+    }
+    return "default";
+}
+
+std::optional<QNetworkCookie::SameSite> sameSitePolicy(QByteArrayView name) {
+    if (name == "none") return QNetworkCookie::SameSite::None;
+    if (name == "lax") return QNetworkCookie::SameSite::Lax;
+    if (name == "strict") return QNetworkCookie::SameSite::Strict;
+    if (name == "default") return QNetworkCookie::SameSite::Default;
+    return std::nullopt;
+}
+
+QByteArray setLine(const QNetworkCookie& cookie) {
+    QByteArray flags;
+    if (cookie.isSecure()) flags += 's';
+    if (cookie.isHttpOnly()) flags += 'h';
+    const QByteArray expiry = cookie.isSessionCookie()
+                                  ? kSession
+                                  : QByteArray::number(cookie.expirationDate().toMSecsSinceEpoch());
+    return kSet + ' ' + field(cookie.name()) + ' ' + field(cookie.value()) + ' ' +
+           field(cookie.domain()) + ' ' + field(cookie.path()) + ' ' + expiry + ' ' +
+           (flags.isEmpty() ? QByteArray("-") : flags) + ' ' +
+           sameSiteName(cookie.sameSitePolicy()) + '\n';
+}
+
+QByteArray delLine(const QNetworkCookie& cookie, qint64 atMs) {
+    return kDel + ' ' + field(cookie.name()) + ' ' + field(cookie.domain()) + ' ' +
+           field(cookie.path()) + ' ' + QByteArray::number(atMs) + '\n';
+}
+
+// The space-separated fields of one line, up to `max` of them (one more means too many).
+qsizetype splitFields(QByteArrayView line, QByteArrayView* fields, qsizetype max) {
+    qsizetype count = 0;
+    for (qsizetype start = 0;;) {
+        if (count == max) return max + 1;
+        const qsizetype space = line.indexOf(' ', start);
+        fields[count++] = line.sliced(start, (space < 0 ? line.size() : space) - start);
+        if (space < 0) return count;
+        start = space + 1;
+    }
+}
+
+std::optional<qint64> number(QByteArrayView text) {
+    bool ok = false;
+    const qint64 value = text.toByteArray().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+QNetworkCookie identified(QByteArrayView name, QByteArrayView domain, QByteArrayView path) {
+    QNetworkCookie cookie(unfield(name));
+    cookie.setDomain(QString::fromUtf8(unfield(domain)));
+    cookie.setPath(QString::fromUtf8(unfield(path)));
+    return cookie;
+}
+
+// Applies one line; false when it does not read as a line of the record.
+bool apply(QByteArrayView line, CookieRecordFile::Contents& contents) {
+    QByteArrayView fields[8];
+    const qsizetype count = splitFields(line, fields, 8);
+    if (count == 8 && fields[0] == kSet) {
+        QNetworkCookie cookie = identified(fields[1], fields[3], fields[4]);
+        cookie.setValue(unfield(fields[2]));
+        if (fields[5] != kSession) {
+            const std::optional<qint64> ms = number(fields[5]);
+            if (!ms) return false;
+            cookie.setExpirationDate(QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC));
+        }
+        if (fields[6] != "-") {
+            for (char flag : fields[6])
+                if (flag != 's' && flag != 'h') return false;
+        }
+        cookie.setSecure(fields[6].contains('s'));
+        cookie.setHttpOnly(fields[6].contains('h'));
+        const std::optional<QNetworkCookie::SameSite> sameSite = sameSitePolicy(fields[7]);
+        if (!sameSite) return false;
+        cookie.setSameSitePolicy(*sameSite);
+        const QByteArray key = CookieRecordFile::identity(cookie);
+        contents.deletions.remove(key);
+        contents.cookies.insert(key, cookie);
+        contents.endedByClose = false;
+        return true;
+    }
+    if (count == 5 && fields[0] == kDel) {
+        const std::optional<qint64> at = number(fields[4]);
+        if (!at) return false;
+        const QNetworkCookie cookie = identified(fields[1], fields[2], fields[3]);
+        const QByteArray key = CookieRecordFile::identity(cookie);
+        contents.cookies.remove(key);
+        contents.deletions.insert(key, {cookie, *at});
+        contents.endedByClose = false;
+        return true;
+    }
+    if (line == kClosed) {
+        contents.endedByClose = true;
+        return true;
+    }
+    return false;
+}
+
+// The lines of a whole record; nothing when it is not one.
+std::optional<CookieRecordFile::Contents> parse(const QByteArray& text) {
+    // Every line ends with its line end: a record cut short is not whole.
+    if (!text.endsWith('\n')) return std::nullopt;
+    const QByteArrayView all(text);
+    qsizetype end = all.indexOf('\n');
+    const QByteArrayView first = all.first(end);
+    if (!first.startsWith(kHeader) || first.size() < kHeader.size() + 2 ||
+        first[kHeader.size()] != ' ')
+        return std::nullopt;
+    const std::optional<qint64> freshLines = number(first.sliced(kHeader.size() + 1));
+    if (!freshLines || *freshLines < 0) return std::nullopt;
+    CookieRecordFile::Contents contents;
+    qint64 lines = 0;
+    for (qsizetype start = end + 1; start < all.size(); start = end + 1, ++lines) {
+        end = all.indexOf('\n', start);
+        if (!apply(all.sliced(start, end - start), contents)) return std::nullopt;
+    }
+    if (lines < *freshLines) return std::nullopt;  // the fresh part itself was cut short
+    return contents;
+}
+
+bool isExpired(const QNetworkCookie& cookie, const QDateTime& now) {
+    return !cookie.isSessionCookie() && cookie.expirationDate() <= now;
+}
+
+}  // namespace
+
+QByteArray CookieRecordFile::identity(const QNetworkCookie& cookie) {
+    return cookie.name() + '\0' + cookie.domain().toUtf8() + '\0' + cookie.path().toUtf8();
+}
+
+CookieRecordFile::Reading CookieRecordFile::read(const QString& path) {
+    Reading reading;
+    QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) info.setFile(path + kFreshSuffix);
+    if (!info.exists() && !info.isSymLink()) return reading;
+    reading.verdict = Verdict::Unsound;
+    if (!info.isFile() || info.size() > kMaxBytes) return reading;
+    QFile file(info.filePath());
+    if (!file.open(QIODevice::ReadOnly)) return reading;
+    const QByteArray text = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError || text.size() > kMaxBytes) return reading;
+    std::optional<Contents> contents = parse(text);
+    if (!contents) return reading;
+    reading.verdict = Verdict::Sound;
+    reading.contents = std::move(*contents);
+    return reading;
+}
+
+CookieRecordFile::CookieRecordFile(QString path, std::function<void()> steppedAside)
+    : path_(std::move(path)), onStepAside_(std::move(steppedAside)) {
+    narrowToOwner(path_);
+    narrowToOwner(path_ + kFreshSuffix);
+}
+
+void CookieRecordFile::cookieSet(const QNetworkCookie& cookie) {
+    const QByteArray key = identity(cookie);
+    contents_.deletions.remove(key);
+    contents_.cookies.insert(key, cookie);
+    append(setLine(cookie));
+}
+
+void CookieRecordFile::cookieRemoved(const QNetworkCookie& cookie, qint64 atMs) {
+    const QByteArray key = identity(cookie);
+    contents_.cookies.remove(key);
+    contents_.deletions.insert(key, {cookie, atMs});
+    append(delLine(cookie, atMs));
+}
+
+void CookieRecordFile::keepDeletions(const QHash<QByteArray, Deletion>& deletions) {
+    for (auto it = deletions.begin(); it != deletions.end(); ++it)
+        if (!contents_.cookies.contains(it.key()) && !contents_.deletions.contains(it.key()))
+            contents_.deletions.insert(it.key(), it.value());
+}
+
+bool CookieRecordFile::begin() {
+    if (steppedAside_) return false;
+    begunAtMs_ = QDateTime::currentMSecsSinceEpoch();
+    return writeAfresh();
+}
+
+void CookieRecordFile::markEndedByClose() {
+    onStepAside_ = nullptr;  // the launcher is ending: there is no one left to tell
+    append(kClosed + '\n');
+}
+
+// One write per line: a kill cuts no line; a line cut short is a write that failed.
+void CookieRecordFile::append(const QByteArray& line) {
+    if (!file_.isOpen()) return;
+    if (file_.write(line) != line.size()) {
+        stepAside();
+        return;
+    }
+    if (++linesSinceFresh_ > kFreshAfterLines + 2 * (contents_.cookies.size() +
+                                                     contents_.deletions.size()))
+        writeAfresh();
+}
+
+// The fresh record replaces the old one only once it is complete, so a kill while it is
+// written leaves the old one whole. It is not forced to the disk (that would hold the user
+// interface thread for many milliseconds); the system writes it soon enough.
+bool CookieRecordFile::writeAfresh() {
+    file_.close();
+    linesSinceFresh_ = 0;
+    dropWrittenDeletions();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QByteArray body;
+    qsizetype lines = 0;
+    for (const QNetworkCookie& cookie : std::as_const(contents_.cookies)) {
+        if (isExpired(cookie, now)) continue;
+        body += setLine(cookie);
+        ++lines;
+    }
+    for (const Deletion& deletion : std::as_const(contents_.deletions)) {
+        body += delLine(deletion.cookie, deletion.atMs);
+        ++lines;
+    }
+    const QByteArray text = kHeader + ' ' + QByteArray::number(lines) + '\n' + body;
+
+    const QString freshPath = path_ + kFreshSuffix;
+    // An empty folder in the record's place (left by hand) gives way; anything else stays.
+    for (const QString& place : {path_, freshPath})
+        if (QFileInfo(place).isDir()) QDir().rmdir(place);
+    QFile fresh(freshPath);
+    bool written = fresh.open(QIODevice::WriteOnly | QIODevice::Truncate, kPrivateFile) &&
+                   fresh.write(text) == text.size() && fresh.flush();
+    fresh.close();
+    written = written && fresh.error() == QFileDevice::NoError;
+    if (!written || !replaceFile(freshPath, path_)) {
+        stepAside();
+        return false;
+    }
+    file_.setFileName(path_);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        stepAside();
+        return false;
+    }
+    return true;
+}
+
+// A deletion the engine has surely written to its store need not be carried any longer.
+void CookieRecordFile::dropWrittenDeletions() {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    contents_.deletions.removeIf([&](const auto& entry) {
+        return now - std::max(entry.value().atMs, begunAtMs_) > kDeletionWrittenAfterMs;
+    });
+    if (contents_.deletions.size() <= kMaxDeletions) return;
+    QList<qint64> times;
+    for (const Deletion& deletion : std::as_const(contents_.deletions)) times.append(deletion.atMs);
+    std::nth_element(times.begin(), times.begin() + kMaxDeletions - 1, times.end(),
+                     std::greater<>());
+    const qint64 oldestKept = times[kMaxDeletions - 1];
+    contents_.deletions.removeIf(
+        [&](const auto& entry) { return entry.value().atMs < oldestKept; });
+}
+
+// What is on disk no longer follows the pane's cookies: it goes, so that the next start uses
+// the engine's store as it is rather than a record that misses the latest changes. Removing a
+// file needs no space on a full disk; where it cannot be removed, it is emptied.
+void CookieRecordFile::stepAside() {
+    if (steppedAside_) return;
+    steppedAside_ = true;
+    file_.close();
+    for (const QString& place : {path_, path_ + kFreshSuffix}) {
+        if (!QFileInfo(place).isFile()) continue;
+        if (!QFile::remove(place)) QFile::resize(place, 0);
+    }
+    if (onStepAside_) onStepAside_();
+}
+
+}  // namespace zarvok
