@@ -16,12 +16,9 @@ namespace {
 
 // A record that has grown this much past what it holds is written afresh.
 constexpr int kFreshAfterLines = 200;
-// The engine writes a change to its store within half a minute while it runs; a deletion
-// carried this long past the start of the run, or past the change itself, is on its disk.
-constexpr qint64 kDeletionWrittenAfterMs = 5 * 60 * 1000;
-// Deletions kept at most, the newest first: a page that removes cookies of ever new names
-// does not make the record grow without end.
-constexpr qsizetype kMaxDeletions = 1000;
+// The engine writes a change to its store within half a minute while it runs; a change kept
+// this long into the run, and this long past the change itself, is in its store.
+constexpr qint64 kWrittenByEngineAfterMs = 5 * 60 * 1000;
 
 const QByteArray kHeader = "zarvok-cookie-record 2";
 const QByteArray kSet = "set";
@@ -87,9 +84,13 @@ QByteArray setLine(const QNetworkCookie& cookie) {
            sameSiteName(cookie.sameSitePolicy()) + '\n';
 }
 
-QByteArray delLine(const QNetworkCookie& cookie, qint64 atMs) {
+QByteArray delLine(const QNetworkCookie& cookie) {
     return kDel + ' ' + field(cookie.name()) + ' ' + field(cookie.domain()) + ' ' +
-           field(cookie.path()) + ' ' + QByteArray::number(atMs) + '\n';
+           field(cookie.path()) + '\n';
+}
+
+QByteArray lineOf(const CookieRecordFile::Change& change) {
+    return change.removed ? delLine(change.cookie) : setLine(change.cookie);
 }
 
 // The space-separated fields of one line, up to `max` of them (one more means too many).
@@ -139,19 +140,13 @@ bool apply(QByteArrayView line, CookieRecordFile::Contents& contents) {
         const std::optional<QNetworkCookie::SameSite> sameSite = sameSitePolicy(fields[7]);
         if (!sameSite) return false;
         cookie.setSameSitePolicy(*sameSite);
-        const QByteArray key = CookieRecordFile::identity(cookie);
-        contents.deletions.remove(key);
-        contents.cookies.insert(key, cookie);
+        contents.changes.insert(CookieRecordFile::identity(cookie), {cookie, false});
         contents.endedByClose = false;
         return true;
     }
-    if (count == 5 && fields[0] == kDel) {
-        const std::optional<qint64> at = number(fields[4]);
-        if (!at) return false;
+    if (count == 4 && fields[0] == kDel) {
         const QNetworkCookie cookie = identified(fields[1], fields[2], fields[3]);
-        const QByteArray key = CookieRecordFile::identity(cookie);
-        contents.cookies.remove(key);
-        contents.deletions.insert(key, {cookie, *at});
+        contents.changes.insert(CookieRecordFile::identity(cookie), {cookie, true});
         contents.endedByClose = false;
         return true;
     }
@@ -184,10 +179,6 @@ std::optional<CookieRecordFile::Contents> parse(const QByteArray& text) {
     return contents;
 }
 
-bool isExpired(const QNetworkCookie& cookie, const QDateTime& now) {
-    return !cookie.isSessionCookie() && cookie.expirationDate() <= now;
-}
-
 }  // namespace
 
 QByteArray CookieRecordFile::identity(const QNetworkCookie& cookie) {
@@ -214,33 +205,32 @@ CookieRecordFile::Reading CookieRecordFile::read(const QString& path) {
 
 CookieRecordFile::CookieRecordFile(QString path, std::function<void()> steppedAside)
     : path_(std::move(path)), onStepAside_(std::move(steppedAside)) {
+    clock_.start();
     narrowToOwner(path_);
     narrowToOwner(path_ + kFreshSuffix);
 }
 
+void CookieRecordFile::keep(const Change& change, qint64 sinceMs) {
+    kept_.insert(identity(change.cookie), {change, sinceMs});
+}
+
 void CookieRecordFile::cookieSet(const QNetworkCookie& cookie) {
-    const QByteArray key = identity(cookie);
-    contents_.deletions.remove(key);
-    contents_.cookies.insert(key, cookie);
+    keep({cookie, false}, clock_.elapsed());
     append(setLine(cookie));
 }
 
-void CookieRecordFile::cookieRemoved(const QNetworkCookie& cookie, qint64 atMs) {
-    const QByteArray key = identity(cookie);
-    contents_.cookies.remove(key);
-    contents_.deletions.insert(key, {cookie, atMs});
-    append(delLine(cookie, atMs));
+void CookieRecordFile::cookieRemoved(const QNetworkCookie& cookie) {
+    keep({cookie, true}, clock_.elapsed());
+    append(delLine(cookie));
 }
 
-void CookieRecordFile::keepDeletions(const QHash<QByteArray, Deletion>& deletions) {
-    for (auto it = deletions.begin(); it != deletions.end(); ++it)
-        if (!contents_.cookies.contains(it.key()) && !contents_.deletions.contains(it.key()))
-            contents_.deletions.insert(it.key(), it.value());
+void CookieRecordFile::carry(const Contents& earlier) {
+    for (auto it = earlier.changes.begin(); it != earlier.changes.end(); ++it)
+        if (!kept_.contains(it.key())) kept_.insert(it.key(), {it.value(), clock_.elapsed()});
 }
 
 bool CookieRecordFile::begin() {
     if (steppedAside_) return false;
-    begunAtMs_ = QDateTime::currentMSecsSinceEpoch();
     return writeAfresh();
 }
 
@@ -256,9 +246,7 @@ void CookieRecordFile::append(const QByteArray& line) {
         stepAside();
         return;
     }
-    if (++linesSinceFresh_ > kFreshAfterLines + 2 * (contents_.cookies.size() +
-                                                     contents_.deletions.size()))
-        writeAfresh();
+    if (++linesSinceFresh_ > kFreshAfterLines + 2 * kept_.size()) writeAfresh();
 }
 
 // The fresh record replaces the old one only once it is complete, so a kill while it is
@@ -267,20 +255,10 @@ void CookieRecordFile::append(const QByteArray& line) {
 bool CookieRecordFile::writeAfresh() {
     file_.close();
     linesSinceFresh_ = 0;
-    dropWrittenDeletions();
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    letGoOfWrittenChanges();
     QByteArray body;
-    qsizetype lines = 0;
-    for (const QNetworkCookie& cookie : std::as_const(contents_.cookies)) {
-        if (isExpired(cookie, now)) continue;
-        body += setLine(cookie);
-        ++lines;
-    }
-    for (const Deletion& deletion : std::as_const(contents_.deletions)) {
-        body += delLine(deletion.cookie, deletion.atMs);
-        ++lines;
-    }
-    const QByteArray text = kHeader + ' ' + QByteArray::number(lines) + '\n' + body;
+    for (const Kept& kept : std::as_const(kept_)) body += lineOf(kept.change);
+    const QByteArray text = kHeader + ' ' + QByteArray::number(kept_.size()) + '\n' + body;
 
     const QString freshPath = path_ + kFreshSuffix;
     // An empty folder in the record's place (left by hand) gives way; anything else stays.
@@ -303,20 +281,18 @@ bool CookieRecordFile::writeAfresh() {
     return true;
 }
 
-// A deletion the engine has surely written to its store need not be carried any longer.
-void CookieRecordFile::dropWrittenDeletions() {
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    contents_.deletions.removeIf([&](const auto& entry) {
-        return now - std::max(entry.value().atMs, begunAtMs_) > kDeletionWrittenAfterMs;
+// A change the engine has surely written to its store need not be kept any longer; a session
+// cookie it never writes, nor one that has expired (the store lets it go by itself).
+void CookieRecordFile::letGoOfWrittenChanges() {
+    const qint64 now = clock_.elapsed();
+    if (now < kWrittenByEngineAfterMs) return;
+    const QDateTime expiredBefore = QDateTime::currentDateTimeUtc();
+    kept_.removeIf([&](const auto& entry) {
+        const Change& change = entry.value().change;
+        if (!change.removed && change.cookie.isSessionCookie()) return false;
+        if (!change.removed && change.cookie.expirationDate() <= expiredBefore) return true;
+        return now - entry.value().sinceMs > kWrittenByEngineAfterMs;
     });
-    if (contents_.deletions.size() <= kMaxDeletions) return;
-    QList<qint64> times;
-    for (const Deletion& deletion : std::as_const(contents_.deletions)) times.append(deletion.atMs);
-    std::nth_element(times.begin(), times.begin() + kMaxDeletions - 1, times.end(),
-                     std::greater<>());
-    const qint64 oldestKept = times[kMaxDeletions - 1];
-    contents_.deletions.removeIf(
-        [&](const auto& entry) { return entry.value().atMs < oldestKept; });
 }
 
 // What is on disk no longer follows the pane's cookies: it goes, so that the next start uses

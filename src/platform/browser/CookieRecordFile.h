@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QNetworkCookie>
@@ -9,11 +10,13 @@
 
 namespace zarvok {
 
-// A pane's record of its cookies on disk, kept because the engine writes its cookie store only
-// every half minute or so. It holds the pane's cookies as the store held them when the record
-// was begun, and after that every change as one line appended with one write. Now and then it
-// is written afresh (a complete fresh copy renamed over it), holding just the cookies there are
-// and the deletions the store may not have written yet.
+// A pane's record of the changes to its cookies that the engine's store may not hold yet: the
+// engine writes its store only every half minute or so, the record takes each change as it
+// comes, one line appended with one write. It continues the engine's store and never stands
+// for it: a cookie the record does not name is the store's alone. A change the engine has
+// surely written by now (it has been running for minutes since) is let go when the record is
+// written afresh (a complete fresh copy renamed over it); a session cookie, which the store
+// never writes, is kept until it goes.
 //
 // A record is trusted only when it is whole: a regular file of sane size, of this format, whose
 // every line reads and ends with its line end, and whose fresh part has the length its first
@@ -24,19 +27,18 @@ namespace zarvok {
 //
 // Lines: a first line "zarvok-cookie-record 2 <lines of the fresh part>"; "set" with a cookie's
 // name, value, domain, path, expiry (milliseconds since the epoch, or "session"), flags ("s"
-// secure, "h" HTTP only, "-" none) and SameSite; "del" with a cookie's name, domain, path and
-// when it went (milliseconds since the epoch); "closed" when the launcher ended by its own close.
+// secure, "h" HTTP only, "-" none) and SameSite; "del" with a cookie's name, domain and path;
+// "closed" when the launcher ended by its own close.
 class CookieRecordFile {
   public:
-    // A cookie the pane removed, and when.
-    struct Deletion {
+    struct Change {
         QNetworkCookie cookie;
-        qint64 atMs = 0;
+        bool removed = false;
     };
-    // The pane's cookies as a record holds them; keyed by identity (name, domain, path).
+    // The changes a record holds, the last one of each cookie, keyed by the cookie's identity
+    // (name, domain, path).
     struct Contents {
-        QHash<QByteArray, QNetworkCookie> cookies;
-        QHash<QByteArray, Deletion> deletions;
+        QHash<QByteArray, Change> changes;
         bool endedByClose = false;  // the last run ended by the launcher's own close
     };
     enum class Verdict {
@@ -60,34 +62,37 @@ class CookieRecordFile {
     // `steppedAside` runs once, when a write fails.
     CookieRecordFile(QString path, std::function<void()> steppedAside);
 
-    // Follows the pane's cookies; written to the file only once the record has begun.
     void cookieSet(const QNetworkCookie& cookie);
-    void cookieRemoved(const QNetworkCookie& cookie, qint64 atMs);
-    // Deletions of an earlier record that the store may not have written yet; kept in the
-    // record until they surely are.
-    void keepDeletions(const QHash<QByteArray, Deletion>& deletions);
+    void cookieRemoved(const QNetworkCookie& cookie);
+    // Changes of an earlier record that the store may not hold yet; kept as changes of this run.
+    void carry(const Contents& earlier);
 
-    // Writes the record afresh with the cookies followed so far, and keeps it open for the
-    // changes to come. False when it cannot be written (the record has stepped aside).
+    // Writes the record afresh with the changes so far, and keeps it open for the changes to
+    // come; until then nothing is written. False when it cannot be written (the record has
+    // stepped aside).
     bool begin();
     // The launcher ends by its own close: the session cookies end with it.
     void markEndedByClose();
 
-    const Contents& contents() const { return contents_; }
-    bool begun() const { return file_.isOpen(); }
     bool hasSteppedAside() const { return steppedAside_; }
 
   private:
+    struct Kept {
+        Change change;
+        qint64 sinceMs = 0;  // on the run's clock, which stands still while the system sleeps
+    };
+
+    void keep(const Change& change, qint64 sinceMs);
     void append(const QByteArray& line);
     bool writeAfresh();
-    void dropWrittenDeletions();
+    void letGoOfWrittenChanges();
     void stepAside();
 
     QString path_;
     std::function<void()> onStepAside_;
     QFile file_;
-    Contents contents_;
-    qint64 begunAtMs_ = 0;
+    QElapsedTimer clock_;
+    QHash<QByteArray, Kept> kept_;
     int linesSinceFresh_ = 0;
     bool steppedAside_ = false;
 };

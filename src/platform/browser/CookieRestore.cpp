@@ -19,13 +19,10 @@ namespace {
 // is reserved, so that no page ever sees it.
 const QString kMarkerHost = u"cookie-record.invalid"_s;
 const QByteArray kMarkerName = "zarvok-cookies-back";
-const QByteArray kStoreLoaded = "loaded";
 const QByteArray kCorrected = "corrected";
 // Should the store never report the marker, the pane still opens its page after this long,
 // with whatever cookies are in by then: better a login asked again than a pane left blank.
 constexpr int kOpenAnywayAfterMs = 10000;
-// The store keeps expiry times finer than the record writes them.
-constexpr qint64 kSameExpiryWithinMs = 1000;
 
 bool isMarker(const QNetworkCookie& cookie) {
     return cookie.name() == kMarkerName && cookie.domain() == kMarkerHost;
@@ -62,46 +59,22 @@ QUrl removalAddress(const QNetworkCookie& cookie) {
     return originOf(cookie, cookie.path());
 }
 
-bool goesWith(const QNetworkCookie& cookie, const QUrl& address) {
-    const QString domain = cookie.domain();
-    const QString host = address.host();
-    const bool hostMatches = domain.startsWith(u'.')
-                                 ? host == domain.mid(1) || host.endsWith(domain)
-                                 : host == domain;
-    const QString path = cookie.path().isEmpty() ? u"/"_s : cookie.path();
-    return hostMatches && address.path().startsWith(path);
-}
-
-bool sameCookie(const QNetworkCookie& a, const QNetworkCookie& b) {
-    if (a.value() != b.value() || a.isSessionCookie() != b.isSessionCookie() ||
-        a.isSecure() != b.isSecure() || a.isHttpOnly() != b.isHttpOnly())
-        return false;
-    return a.isSessionCookie() ||
-           std::llabs(a.expirationDate().toMSecsSinceEpoch() -
-                      b.expirationDate().toMSecsSinceEpoch()) < kSameExpiryWithinMs;
-}
-
 }  // namespace
 
 CookieRestore::CookieRestore(QWebEngineProfile* profile, const QString& path,
                              std::function<void()> steppedAside)
-    : QObject(profile),
-      profile_(profile),
-      file_(path, std::move(steppedAside)),
-      earlier_(CookieRecordFile::read(path)) {
+    : QObject(profile), profile_(profile), file_(path, std::move(steppedAside)) {
     QWebEngineCookieStore* store = profile->cookieStore();
     connect(store, &QWebEngineCookieStore::cookieAdded, this, &CookieRestore::cookieAdded);
     connect(store, &QWebEngineCookieStore::cookieRemoved, this, &CookieRestore::cookieRemoved);
-    // The engine loads its whole store before it takes any change asked after this, and
-    // reports every cookie it loads.
-    store->loadAllCookies();
-    askForMarker(kStoreLoaded);
-    QTimer::singleShot(kOpenAnywayAfterMs, this, [this] {
-        if (pagesReleased_) return;
-        // Corrections that came after a page had begun could undo the page's own changes.
-        if (stage_ == Stage::LoadingStore) earlier_ = {};
-        releasePages();
-    });
+    const CookieRecordFile::Reading earlier = CookieRecordFile::read(path);
+    if (earlier.verdict != CookieRecordFile::Verdict::Sound || earlier.contents.endedByClose) {
+        // The store as it is; the record starts anew.
+        restored();
+        return;
+    }
+    correct(earlier.contents);
+    QTimer::singleShot(kOpenAnywayAfterMs, this, &CookieRestore::releasePages);
 }
 
 // Only the launcher's own close ends the process with its profiles released; a crash or a
@@ -120,77 +93,42 @@ void CookieRestore::whenRestored(QWebEngineProfile* profile, QObject* context,
     restore->waiting_.emplace_back(context, std::move(step));
 }
 
-void CookieRestore::askForMarker(const QByteArray& stage) {
-    profile_->cookieStore()->setCookie(QNetworkCookie(kMarkerName, stage), markerOrigin());
-}
-
 void CookieRestore::cookieAdded(const QNetworkCookie& cookie) {
     if (isMarker(cookie)) {
-        if (stage_ == Stage::LoadingStore && cookie.value() == kStoreLoaded) storeLoaded();
-        if (stage_ == Stage::Correcting && cookie.value() == kCorrected) restored();
+        if (!restoredYet_ && cookie.value() == kCorrected) restored();
         return;
     }
     file_.cookieSet(cookie);
 }
 
 void CookieRestore::cookieRemoved(const QNetworkCookie& cookie) {
-    if (!isMarker(cookie)) file_.cookieRemoved(cookie, QDateTime::currentMSecsSinceEpoch());
-}
-
-// Every cookie of the store has been reported: the record follows the store from here on.
-void CookieRestore::storeLoaded() {
-    if (earlier_.verdict == CookieRecordFile::Verdict::Sound &&
-        !earlier_.contents.endedByClose) {
-        correct();
-        return;
-    }
-    earlier_ = {};
-    restored();
+    if (!isMarker(cookie)) file_.cookieRemoved(cookie);
 }
 
 // The earlier record's changes on top of the store. Removals first: the store removes by name
-// and address, which may take a cookie that is to stay; the settings after them put it back.
-void CookieRestore::correct() {
+// and address, which may take another cookie of that name with it; one the record names comes
+// back with the settings after them. Until the marker comes back, the old record stays as it
+// is, and the new one holds its changes from the start.
+void CookieRestore::correct(const CookieRecordFile::Contents& earlier) {
     QWebEngineCookieStore* store = profile_->cookieStore();
-    const CookieRecordFile::Contents earlier = std::exchange(earlier_, {}).contents;
-    const QHash<QByteArray, QNetworkCookie> stored = file_.contents().cookies;
     const QDateTime now = QDateTime::currentDateTimeUtc();
-    QList<QNetworkCookie> toSet;
-    for (auto it = earlier.cookies.begin(); it != earlier.cookies.end(); ++it) {
-        const QNetworkCookie& cookie = it.value();
-        if (!cookie.isSessionCookie() && cookie.expirationDate() <= now) continue;
-        const auto found = stored.find(it.key());
-        if (found == stored.end() || !sameCookie(found.value(), cookie)) toSet.append(cookie);
+    for (const CookieRecordFile::Change& change : earlier.changes)
+        if (change.removed) store->deleteCookie(change.cookie, removalAddress(change.cookie));
+    for (const CookieRecordFile::Change& change : earlier.changes) {
+        const QNetworkCookie& cookie = change.cookie;
+        if (change.removed || (!cookie.isSessionCookie() && cookie.expirationDate() <= now))
+            continue;
+        setBack(store, cookie);
     }
-    int changes = 0;
-    for (auto it = earlier.deletions.begin(); it != earlier.deletions.end(); ++it) {
-        if (!stored.contains(it.key())) continue;
-        const QUrl address = removalAddress(it.value().cookie);
-        store->deleteCookie(it.value().cookie, address);
-        ++changes;
-        for (auto kept = stored.begin(); kept != stored.end(); ++kept) {
-            const QNetworkCookie& other = kept.value();
-            if (other.name() == it.value().cookie.name() && kept.key() != it.key() &&
-                !earlier.deletions.contains(kept.key()) && !earlier.cookies.contains(kept.key()) &&
-                goesWith(other, address))
-                toSet.append(other);
-        }
-    }
-    for (const QNetworkCookie& cookie : std::as_const(toSet)) setBack(store, cookie);
-    changes += int(toSet.size());
-    // Deletions the store may not have written yet stay in the new record.
-    file_.keepDeletions(earlier.deletions);
-    if (changes == 0) {
-        restored();
-        return;
-    }
-    stage_ = Stage::Correcting;
-    askForMarker(kCorrected);
+    file_.carry(earlier);
+    store->setCookie(QNetworkCookie(kMarkerName, kCorrected), markerOrigin());
+    markerSet_ = true;
 }
 
 void CookieRestore::restored() {
-    stage_ = Stage::Restored;
-    profile_->cookieStore()->deleteCookie(QNetworkCookie(kMarkerName), markerOrigin());
+    restoredYet_ = true;
+    if (markerSet_)
+        profile_->cookieStore()->deleteCookie(QNetworkCookie(kMarkerName), markerOrigin());
     file_.begin();
     releasePages();
 }

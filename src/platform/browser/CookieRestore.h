@@ -13,21 +13,18 @@ class QWebEngineProfile;
 namespace zarvok {
 
 // Keeps a pane's logins through every end of the launcher. The engine writes its cookie store
-// to disk only every half minute or so; the pane's record (a CookieRecordFile) follows every
+// to disk only every half minute or so; the pane's record (a CookieRecordFile) takes every
 // change of the profile's cookies as it comes.
 //
-// The engine's store is the base, and the record only corrects it. At start the store is asked
-// for all its cookies; once they are in, and when the last run did not end by the launcher's
-// own close (a crash, a kill) and its record is sound, the record's changes are applied on top:
-// a cookie the store lacks or holds otherwise is set as the record has it (session cookies
-// included: the player did not end that session), and a cookie the record saw removed is
-// removed. A cookie the record never touched stays as the store keeps it, with everything the
-// engine keeps of it (SameSite too, which the engine never tells). The pane's first request
-// waits for this. Only then is the record begun afresh: until its fresh copy holds the store's
-// cookies, the old record stays as it was.
-//
-// After the launcher's own close the store is whole, and its session cookies have ended, as in
-// a browser; an unsound or missing record leaves the store as it is.
+// The engine's store is the base, and the record only corrects it. When the last run did not
+// end by the launcher's own close (a crash, a kill) and its record is sound, the record's
+// changes are applied on top of the store before the pane's first request: what the record
+// saw removed is removed, and what it saw set is set as it was (session cookies included: the
+// player did not end that session). A cookie the record never touched stays as the store keeps
+// it, with everything the engine keeps of it (SameSite too, which the engine never tells).
+// Only then is the record begun afresh, holding those changes still; until then the old record
+// stays as it was. After the launcher's own close the store is whole, and its session cookies
+// have ended, as in a browser; an unsound or missing record leaves the store as it is.
 class CookieRestore : public QObject {
     Q_OBJECT
   public:
@@ -44,20 +41,16 @@ class CookieRestore : public QObject {
                              std::function<void()> step);
 
   private:
-    enum class Stage { LoadingStore, Correcting, Restored };
-
     void cookieAdded(const QNetworkCookie& cookie);
     void cookieRemoved(const QNetworkCookie& cookie);
-    void storeLoaded();
-    void correct();
+    void correct(const CookieRecordFile::Contents& earlier);
     void restored();
     void releasePages();
-    void askForMarker(const QByteArray& stage);
 
     QWebEngineProfile* profile_;
     CookieRecordFile file_;
-    CookieRecordFile::Reading earlier_;  // the record of the last run, until it is applied
-    Stage stage_ = Stage::LoadingStore;
+    bool markerSet_ = false;
+    bool restoredYet_ = false;
     bool pagesReleased_ = false;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> waiting_;
 };
