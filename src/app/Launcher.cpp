@@ -74,8 +74,9 @@ void Launcher::reportStartProblems(QWidget* owner) {
 void Launcher::reportLoginRecordTrouble(QWidget* owner) {
     QPointer<QWidget> window(owner);
     context_.platform.browsers.whenLoginRecordStepsAside([this, window](const QString& folder) {
-        const QString text = u"无法写入数据文件夹 %1（磁盘已满或没有写入权限）。\n"
-                             u"登陆器此时若意外退出，最近半分钟内的登录可能丢失。"_s.arg(folder);
+        const QString text =
+            u"无法写入数据文件夹 %1（磁盘已满或没有写入权限）。\n"
+            u"登陆器此时若意外退出，最近半分钟内的登录可能丢失。"_s.arg(folder);
         showWhenButtonsUp(window, text, kButtonsWaitMs);
     });
 }

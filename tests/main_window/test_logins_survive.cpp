@@ -117,9 +117,9 @@ class GameHost {
             requests.append({"ready", cookiesOf(request)});
             if (!probing) return QHttpServerResponse("text/plain", "ok");
             const QByteArray probe = "http://" + host().toUtf8() + "/play/probe";
-            return QHttpServerResponse("text/plain", "hop:http://localhost:" +
-                                                         QByteArray::number(port_) +
-                                                         "/play/hop?" + probe.toPercentEncoding());
+            return QHttpServerResponse(
+                "text/plain", "hop:http://localhost:" + QByteArray::number(port_) + "/play/hop?" +
+                                  probe.toPercentEncoding());
         });
         port_ = server_.listen(QHostAddress::LocalHost);
     }
@@ -549,8 +549,8 @@ void TestLoginsSurvive::dataIsTheUsersAlone() {
     const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                           QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QVERIFY(QFile::setPermissions(data + u"/pane1/cookies.record"_s, everyone));
-    QVERIFY(QFile::setPermissions(data, everyone | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                                            QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(
+        data, everyone | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther));
     const mode_t umaskBefore = ::umask(022);
     host.startRun(Run::Prepare);
     {

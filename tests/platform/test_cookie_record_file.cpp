@@ -21,19 +21,12 @@ QNetworkCookie cookie(const QByteArray& name, const QByteArray& value = "1") {
     return made;
 }
 
-// "name=value" of each cookie, sorted.
-QStringList named(const QHash<QByteArray, QNetworkCookie>& cookies) {
+// "name=value" of each cookie set, "-name" of each one removed, sorted.
+QStringList named(const QHash<QByteArray, CookieRecordFile::Change>& changes) {
     QStringList names;
-    for (const QNetworkCookie& c : cookies)
-        names.append(QString::fromUtf8(c.name() + '=' + c.value()));
-    names.sort();
-    return names;
-}
-
-QStringList named(const QHash<QByteArray, CookieRecordFile::Deletion>& deletions) {
-    QStringList names;
-    for (const CookieRecordFile::Deletion& d : deletions)
-        names.append(QString::fromUtf8(d.cookie.name()));
+    for (const CookieRecordFile::Change& c : changes)
+        names.append(QString::fromUtf8(c.removed ? '-' + c.cookie.name()
+                                                 : c.cookie.name() + '=' + c.cookie.value()));
     names.sort();
     return names;
 }
@@ -45,7 +38,7 @@ void play(CookieRecordFile& record, const QString& changes) {
         if (words[0] == u"set")
             record.cookieSet(cookie(words[1].toUtf8(), words[2].toUtf8()));
         else if (words[0] == u"del")
-            record.cookieRemoved(cookie(words[1].toUtf8()), 1000);
+            record.cookieRemoved(cookie(words[1].toUtf8()));
         else
             record.markEndedByClose();
     }
@@ -62,7 +55,7 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// A whole record as the launcher writes it: the store's "kept" and "login", then changes.
+// A whole record as the launcher writes it: changes before it began, then after.
 QByteArray wholeRecord(const QString& dir) {
     const QString path = dir + u"/made.record"_s;
     CookieRecordFile record(path, {});
@@ -80,6 +73,7 @@ class TestCookieRecordFile : public QObject {
   private slots:
     void readsBackWhatWasRecorded_data();
     void readsBackWhatWasRecorded();
+    void earlierChangesAreCarried();
     void cookieComesBackExactly();
     void unsoundRecordsAreNotTrusted_data();
     void unsoundRecordsAreNotTrusted();
@@ -90,49 +84,61 @@ class TestCookieRecordFile : public QObject {
 };
 
 void TestCookieRecordFile::readsBackWhatWasRecorded_data() {
-    QTest::addColumn<QString>("store");    // the store's cookies when the record begins
+    QTest::addColumn<QString>("before");   // changes before the record begins
     QTest::addColumn<QString>("changes");  // after it began
-    QTest::addColumn<QStringList>("cookies");
-    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QStringList>("read");
     QTest::addColumn<bool>("endedByClose");
-    QTest::newRow("store only") << "set a 1; set b 2"
-                                << "" << QStringList{"a=1", "b=2"} << QStringList{} << false;
-    QTest::newRow("set again replaces")
-        << "set a 1"
-        << "set a 2" << QStringList{"a=2"} << QStringList{} << false;
-    QTest::newRow("removal is kept as a deletion")
-        << "set a 1; set b 2"
-        << "del a" << QStringList{"b=2"} << QStringList{"a"} << false;
-    QTest::newRow("removed, then set again")
-        << "set a 1"
-        << "del a; set a 3" << QStringList{"a=3"} << QStringList{} << false;
-    QTest::newRow("removed before the record began")
-        << "set a 1; del a"
-        << "" << QStringList{} << QStringList{"a"} << false;
+    QTest::newRow("nothing changed") << ""
+                                     << "" << QStringList{} << false;
+    QTest::newRow("before it began") << "set a 1; del b"
+                                     << "" << QStringList{"-b", "a=1"} << false;
+    QTest::newRow("set again replaces") << "set a 1"
+                                        << "set a 2" << QStringList{"a=2"} << false;
+    QTest::newRow("removal") << "set a 1; set b 2"
+                             << "del a" << QStringList{"-a", "b=2"} << false;
+    QTest::newRow("removed, then set again") << "set a 1"
+                                             << "del a; set a 3" << QStringList{"a=3"} << false;
     QTest::newRow("closed") << "set a 1"
-                            << "closed" << QStringList{"a=1"} << QStringList{} << true;
+                            << "closed" << QStringList{"a=1"} << true;
+    QTest::newRow("changes after closed") << ""
+                                          << "closed; set a 1" << QStringList{"a=1"} << false;
 }
 
 void TestCookieRecordFile::readsBackWhatWasRecorded() {
-    QFETCH(QString, store);
+    QFETCH(QString, before);
     QFETCH(QString, changes);
-    QFETCH(QStringList, cookies);
-    QFETCH(QStringList, deleted);
+    QFETCH(QStringList, read);
     QFETCH(bool, endedByClose);
     QTemporaryDir dir;
     const QString path = dir.filePath(u"cookies.record"_s);
     {
         CookieRecordFile record(path, {});
-        play(record, store);
+        play(record, before);
         QVERIFY(!QFile::exists(path));  // nothing is written before the record begins
         QVERIFY(record.begin());
         play(record, changes);
     }
-    const CookieRecordFile::Reading read = CookieRecordFile::read(path);
-    QCOMPARE(read.verdict, Verdict::Sound);
-    QCOMPARE(named(read.contents.cookies), cookies);
-    QCOMPARE(named(read.contents.deletions), deleted);
-    QCOMPARE(read.contents.endedByClose, endedByClose);
+    const CookieRecordFile::Reading reading = CookieRecordFile::read(path);
+    QCOMPARE(reading.verdict, Verdict::Sound);
+    QCOMPARE(named(reading.contents.changes), read);
+    QCOMPARE(reading.contents.endedByClose, endedByClose);
+}
+
+// The changes of an earlier record are kept in the new one, unless this run changed the cookie.
+void TestCookieRecordFile::earlierChangesAreCarried() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"cookies.record"_s);
+    {
+        CookieRecordFile earlier(path, {});
+        QVERIFY(earlier.begin());
+        play(earlier, u"set login old; set a 1; del b"_s);
+    }
+    CookieRecordFile record(path, {});
+    record.cookieSet(cookie("login", "new"));
+    record.carry(CookieRecordFile::read(path).contents);
+    QVERIFY(record.begin());
+    QCOMPARE(named(CookieRecordFile::read(path).contents.changes),
+             (QStringList{"-b", "a=1", "login=new"}));
 }
 
 // Everything that makes a cookie what it is: host or whole domain, path, expiry, Secure,
@@ -157,10 +163,10 @@ void TestCookieRecordFile::cookieComesBackExactly() {
     QVERIFY(record.begin());
     record.cookieSet(session);
 
-    const auto read = CookieRecordFile::read(path).contents.cookies;
+    const auto read = CookieRecordFile::read(path).contents.changes;
     QCOMPARE(read.size(), 2);
     for (const QNetworkCookie& want : {login, session}) {
-        const QNetworkCookie got = read.value(CookieRecordFile::identity(want));
+        const QNetworkCookie got = read.value(CookieRecordFile::identity(want)).cookie;
         QCOMPARE(got.name(), want.name());
         QCOMPARE(got.value(), want.value());
         QCOMPARE(got.domain(), want.domain());
@@ -198,7 +204,7 @@ void TestCookieRecordFile::unsoundRecordsAreNotTrusted() {
     const QByteArray whole = wholeRecord(dir.path());
     QVERIFY(whole.startsWith("zarvok-cookie-record 2 2\n"));
     const QByteArray header = whole.left(whole.indexOf('\n') + 1);
-    const QByteArray removal = "del login game.example / 1000\n";
+    const QByteArray removal = "del login game.example /\n";
     if (kind == u"whole") writeFile(path, whole);
     if (kind == u"empty") writeFile(path, {});
     if (kind == u"cut") writeFile(path, whole.chopped(1));
@@ -213,19 +219,18 @@ void TestCookieRecordFile::unsoundRecordsAreNotTrusted() {
     if (kind == u"long line") writeFile(path, header + QByteArray(200 * 1024, 'x') + '\n');
     if (kind == u"large") {
         // A record of its own format that would remove the login, past any honest size.
-        writeFile(path, header.left(header.lastIndexOf(' ') + 1) + "0\n" +
-                            removal.repeated(int(CookieRecordFile::kMaxBytes / removal.size()) + 1));
+        writeFile(path,
+                  header.left(header.lastIndexOf(' ') + 1) + "0\n" +
+                      removal.repeated(int(CookieRecordFile::kMaxBytes / removal.size()) + 1));
     }
     if (kind == u"folder") QVERIFY(QDir(dir.path()).mkpath(u"cookies.record/inside"_s));
 
     const CookieRecordFile::Reading read = CookieRecordFile::read(path);
     QCOMPARE(read.verdict, verdict);
-    if (verdict == Verdict::Sound) {
-        QCOMPARE(named(read.contents.cookies), QStringList{"login=new"});
-        QCOMPARE(named(read.contents.deletions), QStringList{"kept"});
-    } else {
-        QVERIFY(read.contents.cookies.isEmpty() && read.contents.deletions.isEmpty());
-    }
+    if (verdict == Verdict::Sound)
+        QCOMPARE(named(read.contents.changes), (QStringList{"-kept", "login=new"}));
+    else
+        QVERIFY(read.contents.changes.isEmpty());
 }
 
 // Where a file cannot be renamed over another (Windows), the record is away for a moment
@@ -254,13 +259,13 @@ void TestCookieRecordFile::recordIsWrittenAfreshNowAndThen() {
     qint64 largest = 0;
     for (int i = 0; i < 5000; ++i) {
         record.cookieSet(cookie("tick", QByteArray::number(i)));
-        if (i % 3 == 0) record.cookieRemoved(cookie("tick"), QDateTime::currentMSecsSinceEpoch());
+        if (i % 3 == 0) record.cookieRemoved(cookie("tick"));
         largest = std::max(largest, QFileInfo(path).size());
     }
     QVERIFY2(largest < 400 * oneLine, qPrintable(u"grew to %1 bytes"_s.arg(largest)));
     const CookieRecordFile::Reading read = CookieRecordFile::read(path);
     QCOMPARE(read.verdict, Verdict::Sound);
-    QCOMPARE(named(read.contents.cookies), (QStringList{"kept=1", "tick=4999"}));
+    QCOMPARE(named(read.contents.changes), (QStringList{"kept=1", "tick=4999"}));
 }
 
 // A write that fails (a full disk, a folder where the record goes) makes the record step
@@ -280,8 +285,8 @@ void TestCookieRecordFile::failingWritesMakeTheRecordStepAside() {
     const bool full = fault == u"full";
     if (full) {
         if (::geteuid() != 0) QSKIP("a small disk of the test's own needs root");
-        QVERIFY(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0,
-                        "size=256k") == 0);
+        QVERIFY(::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, "size=256k") ==
+                0);
     }
     auto unmount = qScopeGuard([&] {
         if (full) ::umount2(QFile::encodeName(folder).constData(), MNT_DETACH);

@@ -39,8 +39,7 @@ class BrowserFactory {
     // Runs `told` once, on the user interface thread, when a pane's record of its logins could
     // not be written and has stepped aside for the rest of the run: a crash from then on may
     // cost the logins of the last half minute. Not when the sessions cannot be kept at all.
-    virtual void whenLoginRecordStepsAside(
-        std::function<void(const QString& dataFolder)> told) = 0;
+    virtual void whenLoginRecordStepsAside(std::function<void(const QString& dataFolder)> told) = 0;
 };
 
 }  // namespace zarvok

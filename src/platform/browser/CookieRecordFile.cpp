@@ -107,7 +107,7 @@ qsizetype splitFields(QByteArrayView line, QByteArrayView* fields, qsizetype max
 
 std::optional<qint64> number(QByteArrayView text) {
     bool ok = false;
-    const qint64 value = text.toByteArray().toLongLong(&ok);
+    const qint64 value = text.toLongLong(&ok);
     if (!ok) return std::nullopt;
     return value;
 }
@@ -157,7 +157,40 @@ bool apply(QByteArrayView line, CookieRecordFile::Contents& contents) {
     return false;
 }
 
-// The lines of a whole record; nothing when it is not one.
+// A cookie's identity as a line writes it, and where its last line lies.
+struct WrittenIdentity {
+    QByteArrayView name, domain, path;
+    bool operator==(const WrittenIdentity&) const = default;
+};
+size_t qHash(const WrittenIdentity& id, size_t seed = 0) {
+    return qHashMulti(seed, id.name, id.domain, id.path);
+}
+
+// The identity of a line that reads as "set" or "del"; nothing for "closed"; false when the line
+// does not read at all. Nothing is decoded here: most lines of a long record are followed by
+// a later one of the same cookie.
+bool identityOf(QByteArrayView line, std::optional<WrittenIdentity>& id) {
+    QByteArrayView fields[8];
+    const qsizetype count = splitFields(line, fields, 8);
+    if (count == 8 && fields[0] == kSet) {
+        if (fields[5] != kSession && !number(fields[5])) return false;
+        if (fields[6] != "-" && (fields[6].isEmpty() || fields[6].size() > 2 ||
+                                 fields[6].count('s') + fields[6].count('h') != fields[6].size()))
+            return false;
+        if (!sameSitePolicy(fields[7])) return false;
+        id = WrittenIdentity{fields[1], fields[3], fields[4]};
+        return true;
+    }
+    if (count == 4 && fields[0] == kDel) {
+        id = WrittenIdentity{fields[1], fields[2], fields[3]};
+        return true;
+    }
+    id.reset();
+    return line == kClosed;
+}
+
+// The lines of a whole record; nothing when it is not one. Every line is read once; only the
+// last line of each cookie is decoded.
 std::optional<CookieRecordFile::Contents> parse(const QByteArray& text) {
     // Every line ends with its line end: a record cut short is not whole.
     if (!text.endsWith('\n')) return std::nullopt;
@@ -169,13 +202,25 @@ std::optional<CookieRecordFile::Contents> parse(const QByteArray& text) {
         return std::nullopt;
     const std::optional<qint64> freshLines = number(first.sliced(kHeader.size() + 1));
     if (!freshLines || *freshLines < 0) return std::nullopt;
-    CookieRecordFile::Contents contents;
+    QHash<WrittenIdentity, std::pair<qint64, QByteArrayView>> last;  // line number, line
     qint64 lines = 0;
+    bool closed = false;
     for (qsizetype start = end + 1; start < all.size(); start = end + 1, ++lines) {
         end = all.indexOf('\n', start);
-        if (!apply(all.sliced(start, end - start), contents)) return std::nullopt;
+        const QByteArrayView line = all.sliced(start, end - start);
+        std::optional<WrittenIdentity> id;
+        if (!identityOf(line, id)) return std::nullopt;
+        closed = !id;
+        if (id) last.insert(*id, {lines, line});
     }
     if (lines < *freshLines) return std::nullopt;  // the fresh part itself was cut short
+    QList<std::pair<qint64, QByteArrayView>> lastLines(last.cbegin(), last.cend());
+    std::sort(lastLines.begin(), lastLines.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    CookieRecordFile::Contents contents;
+    for (const auto& [number, line] : std::as_const(lastLines))
+        if (!apply(line, contents)) return std::nullopt;
+    contents.endedByClose = closed;
     return contents;
 }
 

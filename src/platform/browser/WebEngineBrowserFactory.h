@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-#include "Browser.h"
 #include <functional>
+#include "Browser.h"
 
 #include "platform/PaneStorage.h"
 
@@ -16,8 +16,8 @@ class HttpCacheClear;
 
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
 // the first pair of pane storages no other running launcher holds, each with its own record
-// of cookies (cookies.record in the pane's folder, see CookieRestore). The factory must outlive every browser it
-// created.
+// of cookies (cookies.record in the pane's folder, see CookieRestore). The factory must outlive
+// every browser it created.
 //
 // Where the storages cannot be written (a read-only home, a data folder that is a file) the
 // engine keeps the sessions in memory only; the factory tells which folder failed.
