@@ -377,6 +377,35 @@ class TestApp : public QObject {
                  qPrintable(text));
     }
 
+    // When the panes' record of their logins steps aside in the middle of a run, the player is
+    // told, with the data folder; a box that opened while a button is held would take the
+    // pointer from the drag under way, so it waits for the button to come up.
+    void loginRecordSteppingAsideIsToldAfterTheDrag() {
+        FakePlatform fake;
+        QTemporaryDir dir;
+        Launcher launcher(fake.platform, launcherFolder(dir, {}, "[game]\nhost=h\n"));
+        QWidget window;
+        window.resize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        launcher.reportStartProblems(&window);
+        QCOMPARE(fake.messages.shown.size(), size_t(0));
+        QVERIFY(fake.browsers.recordStepsAside);
+
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, QPoint(50, 50));
+        QCOMPARE(QGuiApplication::mouseButtons(), Qt::LeftButton);
+        fake.browsers.recordStepsAside(u"/home/player/.local/share/Zarvok"_s);
+        QTest::qWait(500);
+        QCOMPARE(fake.messages.shown.size(), size_t(0));
+        QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, QPoint(60, 50));
+        QTRY_COMPARE_WITH_TIMEOUT(fake.messages.shown.size(), size_t(1), 5000);
+        const QString text = fake.messages.shown[0].text;
+        QCOMPARE(fake.messages.shown[0].icon, MessageIcon::Warning);
+        QVERIFY2(text.contains(u"/home/player/.local/share/Zarvok"_s) &&
+                     text.contains(u"磁盘已满或没有写入权限"_s) && text.contains(u"半分钟"_s),
+                 qPrintable(text));
+    }
+
     // Centred where the window fits; on a screen smaller than the window its title row (top
     // edge) and close button (right edge) stay on the screen's available area.
     void windowsAreCentredOrKeepTitleRowAndCloseButtonOnScreen_data() {

@@ -242,14 +242,15 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-// A message box of the launcher is on screen (it bears the launcher's title alone).
-bool messageBoxShown() {
+// The launcher's message boxes on screen (they bear the launcher's title alone).
+int messageBoxes() {
     QProcess windows;
     windows.start(u"wmctrl"_s, {u"-l"_s});
-    if (!windows.waitForFinished(10000)) return false;
+    if (!windows.waitForFinished(10000)) return -1;
+    int boxes = 0;
     for (const QByteArray& line : windows.readAllStandardOutput().split('\n'))
-        if (line.endsWith(" Zarvok简洁登陆器")) return true;
-    return false;
+        if (line.endsWith(" Zarvok简洁登陆器")) ++boxes;
+    return boxes;
 }
 
 // What is wrong with the panes' records of their logins in a row of the fault test.
@@ -478,12 +479,13 @@ void TestLoginsSurvive::faultsOfTheRecordCostNoLogin() {
             host.newLogin = "3";
             QTRY_VERIFY_WITH_TIMEOUT(host.bothPanesAsked("poll", {}, "3"), 60000);
             // The launcher says that its record stepped aside, once for both panes.
-            QTRY_VERIFY_WITH_TIMEOUT(messageBoxShown(), 30000);
+            QTRY_COMPARE_WITH_TIMEOUT(messageBoxes(), 1, 30000);
             host.newLogin.clear();
             // Room again: the engine writes the new login to its store within half a minute;
             // the record that missed it must not bring the older one back after a kill.
             disk->free();
             QTest::qWait(40000);
+            QCOMPARE(messageBoxes(), 1);
             end(launcher, End::Kill);
             break;
         }
@@ -500,7 +502,7 @@ void TestLoginsSurvive::faultsOfTheRecordCostNoLogin() {
     }
     QCOMPARE(panes, (QSet<QByteArray>{"1", "2"}));
     QTRY_VERIFY_WITH_TIMEOUT(host.bothPanesAsked("ready", {}, newest), 60000);
-    if (fault == Fault::Folder) QVERIFY(messageBoxShown());
+    if (fault == Fault::Folder) QTRY_COMPARE_WITH_TIMEOUT(messageBoxes(), 1, 30000);
 }
 
 // A SameSite=Strict cookie that the crashed run never touched comes back as strict as it was:
