@@ -68,7 +68,8 @@ CookieRestore::CookieRestore(QWebEngineProfile* profile, const QString& path,
     connect(store, &QWebEngineCookieStore::cookieAdded, this, &CookieRestore::cookieAdded);
     connect(store, &QWebEngineCookieStore::cookieRemoved, this, &CookieRestore::cookieRemoved);
     const CookieRecordFile::Reading earlier = CookieRecordFile::read(path);
-    if (earlier.verdict != CookieRecordFile::Verdict::Sound || earlier.contents.endedByClose) {
+    if (earlier.verdict != CookieRecordFile::Verdict::Sound || earlier.contents.endedByClose ||
+        earlier.contents.changes.isEmpty()) {
         // The store as it is; the record starts anew.
         restored();
         return;
