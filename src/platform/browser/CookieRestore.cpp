@@ -1,12 +1,10 @@
 #include "CookieRestore.h"
 
 #include <QDateTime>
-#include <QList>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
-#include <cstdlib>
 
 namespace zarvok {
 
@@ -53,8 +51,7 @@ void setBack(QWebEngineCookieStore* store, QNetworkCookie cookie) {
     store->setCookie(cookie, origin);
 }
 
-// The store removes every cookie of that name that would go with a request to the address; one
-// of those that is to stay is set back afterwards.
+// The store removes every cookie of that name that would go with a request to the address.
 QUrl removalAddress(const QNetworkCookie& cookie) {
     return originOf(cookie, cookie.path());
 }
