@@ -7,6 +7,7 @@ Writes one line per event to stdout:
   registered SERVICE PATH         an icon was registered
   tooltip TEXT                    the icon's tip title, read as a panel reads it
   pixmaps WxH WxH ...             the sizes of the icon's pictures
+  item CATEGORY STATUS KIND       how the icon asks to be shown; KIND: activates or menu
   unregistered SERVICE            the icon no longer answers (taken out, or its process ended)
   sent METHOD / failed METHOD ..  a call made on the icon for a command
   stalling N / awake              the panel answers nothing for N seconds, then goes on
@@ -18,6 +19,7 @@ restarting its applets does: calls to it wait, and what it would send waits too.
 unregisters the panel from its watcher, which stays on the bus. "quit" or the end of stdin
 ends the panel and its watcher.
 """
+import os
 import sys
 import time
 
@@ -125,6 +127,8 @@ class Watcher(dbus.service.Object):
             tip = properties.get('ToolTip')
             out('tooltip', str(tip[2]) if tip else '')
             out('pixmaps', ' '.join('%dx%d' % (w, h) for w, h, _ in properties['IconPixmap']))
+            out('item', properties['Category'], properties['Status'],
+                'menu' if properties['ItemIsMenu'] else 'activates')
         except dbus.DBusException as e:
             out('failed describe', e.get_dbus_name())
         return False
@@ -158,20 +162,30 @@ def main():
     watcher.StatusNotifierHostRegistered()
     loop = GLib.MainLoop()
 
+    pending = b''
+
+    # Every whole line that has come, in order: commands sent together are all carried out.
     def command(source, condition):
-        line = sys.stdin.readline()
-        words = line.split()
-        if not line or words == ['quit']:
+        nonlocal pending
+        data = os.read(sys.stdin.fileno(), 4096)
+        if not data:
             loop.quit()
             return False
-        if words and words[0] in CALLS:
-            watcher.send(words[0])
-        elif words[:1] == ['stall'] and len(words) == 2:
-            out('stalling', words[1])
-            time.sleep(float(words[1]))
-            out('awake')
-        elif words == ['host-gone']:
-            watcher.drop_host()
+        pending += data
+        while b'\n' in pending:
+            line, pending = pending.split(b'\n', 1)
+            words = line.decode().split()
+            if words == ['quit']:
+                loop.quit()
+                return False
+            if words and words[0] in CALLS:
+                watcher.send(words[0])
+            elif words[:1] == ['stall'] and len(words) == 2:
+                out('stalling', words[1])
+                time.sleep(float(words[1]))
+                out('awake')
+            elif words == ['host-gone']:
+                watcher.drop_host()
         return True
 
     GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, command)
