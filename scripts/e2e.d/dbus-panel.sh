@@ -53,6 +53,31 @@ find_main >/dev/null
 sleep 3
 locate_main
 
+# The panel answers nothing (a loaded desktop) at the first 最小化到托盘: the main window hides
+# all the same, while the panel still answers nothing, and the icon shows once it goes on.
+# The notification area runs in a process of its own (the systray plugin's), which holds the
+# watcher's name; both it and the panel are stopped.
+watcher_pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.kde.StatusNotifierWatcher |
+  awk '/uint32/{print $2}')
+[ -n "$watcher_pid" ] || fail "no process for Xfce's notification area"
+kill -STOP "$watcher_pid" "$xfce_panel_pid"
+xdotool mousemove $((wx + 676)) $((wy + 32)) click 1
+limit=8 wait_main hidden
+echo "e2e: minimized while Xfce's notification area ($(ps -o comm= -p "$watcher_pid")) answered nothing"
+kill -CONT "$watcher_pid" "$xfce_panel_pid"
+wait_panel_items 1
+sleep 1
+locate_xfce_panel
+shot 89-dbus-panel-icon-after-stop
+import -window root -crop 200x40+$px+$((py - 8)) "$out/89-dbus-panel-icon-after-stop-closeup.png"
+xdotool mousemove $((px + 13)) $((py + 13)) click 1
+wait_main shown
+wait_panel_items 0
+echo "e2e: the icon came once the panel went on; its left click restored the main window"
+sleep 1
+locate_main
+
 # 最小化到托盘: the icon goes onto the D-Bus panel.
 xdotool mousemove $((wx + 676)) $((wy + 32)) click 1
 wait_main hidden
@@ -70,28 +95,6 @@ wait_panel_items 0
 sleep 0.5
 shot 91-dbus-panel-restored
 echo "e2e: a left click on the D-Bus panel's icon restored the main window; the icon is gone"
-
-# The panel stops answering (a loaded desktop): 最小化到托盘 hides the main window all the same,
-# while the panel still answers nothing, and the icon shows once the panel goes on.
-# The notification area runs in a process of its own (the systray plugin's), which holds the
-# watcher's name; both it and the panel are stopped.
-watcher_pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.kde.StatusNotifierWatcher |
-  awk '/uint32/{print $2}')
-[ -n "$watcher_pid" ] || fail "no process for Xfce's notification area"
-locate_main
-kill -STOP "$watcher_pid" "$xfce_panel_pid"
-xdotool mousemove $((wx + 676)) $((wy + 32)) click 1
-limit=8 wait_main hidden
-echo "e2e: minimized while Xfce's notification area ($(ps -o comm= -p "$watcher_pid")) answered nothing"
-kill -CONT "$watcher_pid" "$xfce_panel_pid"
-wait_panel_items 1
-sleep 1
-import -window root -crop 200x40+$px+$((py - 8)) "$out/93-dbus-panel-icon-after-stop.png"
-xdotool mousemove $((px + 13)) $((py + 13)) click 1
-wait_main shown
-wait_panel_items 0
-echo "e2e: the icon came once the panel went on; its left click restored the main window"
 
 # The panel ends while the launcher sits in it: the main window comes back by itself.
 locate_main
