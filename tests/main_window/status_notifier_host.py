@@ -7,6 +7,7 @@ Writes one line per event to stdout:
   registered SERVICE PATH         an icon was registered
   tooltip TEXT                    the icon's tip title, read as a panel reads it
   pixmaps WxH WxH ...             the sizes of the icon's pictures
+  middle16 AARRGGBB               the pixel at (8, 8) of the 16x16 picture, as a panel reads it
   item CATEGORY STATUS KIND       how the icon asks to be shown; KIND: activates or menu
   unregistered SERVICE            the icon no longer answers (taken out, or its process ended)
   sent METHOD / failed METHOD ..  a call made on the icon for a command
@@ -127,6 +128,10 @@ class Watcher(dbus.service.Object):
             tip = properties.get('ToolTip')
             out('tooltip', str(tip[2]) if tip else '')
             out('pixmaps', ' '.join('%dx%d' % (w, h) for w, h, _ in properties['IconPixmap']))
+            for w, h, data in properties['IconPixmap']:
+                if (w, h) == (16, 16):
+                    at = (8 * 16 + 8) * 4
+                    out('middle16', ''.join('%02x' % b for b in bytes(data[at:at + 4])))
             out('item', properties['Category'], properties['Status'],
                 'menu' if properties['ItemIsMenu'] else 'activates')
         except dbus.DBusException as e:

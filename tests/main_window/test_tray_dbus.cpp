@@ -268,6 +268,10 @@ void TestTrayDBus::busyPanelAtMinimizeGetsTheIconOnceItAnswers() {
     QVERIFY(panel_.waitFor(u"registered "_s));
     QCOMPARE(panel_.waitFor(u"tooltip"_s).value_or(QString()), u"tooltip Zarvok简洁登陆器"_s);
     QVERIFY(panel_.waitFor(u"pixmaps 16x16"_s));
+    const QRgb middle =
+        QGuiApplication::windowIcon().pixmap(QSize(16, 16), 1.0).toImage().pixel(8, 8);
+    QCOMPARE(panel_.waitFor(u"middle16"_s).value_or(QString()),
+             u"middle16 %1"_s.arg(middle, 8, 16, QLatin1Char('0')));
     QCOMPARE(panel_.waitFor(u"item"_s).value_or(QString()),
              u"item ApplicationStatus Active activates"_s);
     QVERIFY(!l.main.isVisible());
