@@ -24,6 +24,9 @@ class AreaIcon : public QObject {
 
   signals:
     void activated(zarvok::TrayIcon::Activation activation);
+    // The area answered that it does not take the icon (an answer, not one that did not come):
+    // the icon counts as hidden.
+    void refused();
 };
 
 }  // namespace zarvok

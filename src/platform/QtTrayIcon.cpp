@@ -18,6 +18,7 @@ AreaIcon* QtTrayIcon::icon() {
     if (!icon_) {
         icon_ = area_->makeIcon(this);
         connect(icon_, &AreaIcon::activated, this, &TrayIcon::activated);
+        connect(icon_, &AreaIcon::refused, this, &TrayIcon::notificationAreaGone);
     }
     return icon_;
 }

@@ -13,12 +13,14 @@ Writes one line per event to stdout:
   sent METHOD / failed METHOD ..  a call made on the icon for a command
   stalling N / awake              the panel answers nothing for N seconds, then goes on
   host gone                       the panel left the watcher; the watcher stays
+  refusing on|off / refused SERVICE  registrations are answered with an error from now on
 Reads commands from stdin, one per line. Activate (a left click), SecondaryActivate (a middle
 click), ContextMenu (a right click) and Scroll are sent to every registered icon as a panel
 sends them. "stall N" blocks the whole panel for N seconds, as a loaded desktop or a panel
 restarting its applets does: calls to it wait, and what it would send waits too. "host-gone"
-unregisters the panel from its watcher, which stays on the bus. "quit" or the end of stdin
-ends the panel and its watcher.
+unregisters the panel from its watcher, which stays on the bus. "refuse on" (and "refuse off")
+makes the watcher answer each registration with an error. "quit" or the end of stdin ends the
+panel and its watcher.
 """
 import os
 import sys
@@ -63,6 +65,7 @@ class Watcher(dbus.service.Object):
         self.bus = bus
         self.items = []  # (service, path)
         self.host = True  # this panel shows the icons
+        self.refusing = False  # answers a registration with an error
 
     @dbus.service.method(dbus.INTROSPECTABLE_IFACE, out_signature='s')
     def Introspect(self):
@@ -70,6 +73,9 @@ class Watcher(dbus.service.Object):
 
     @dbus.service.method(WATCHER, in_signature='s', sender_keyword='sender')
     def RegisterStatusNotifierItem(self, service, sender=None):
+        if self.refusing:
+            out('refused', service)
+            raise dbus.exceptions.DBusException('no room', name=WATCHER + '.Error.Refused')
         path = '/StatusNotifierItem'
         if service.startswith('/'):
             service, path = sender, service
@@ -191,6 +197,9 @@ def main():
                 out('awake')
             elif words == ['host-gone']:
                 watcher.drop_host()
+            elif words[:1] == ['refuse'] and len(words) == 2:
+                watcher.refusing = words[1] == 'on'
+                out('refusing', words[1])
         return True
 
     GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, command)

@@ -150,6 +150,7 @@ class TestTrayDBus : public QObject {
     void busyPanelAtMinimizeGetsTheIconOnceItAnswers();
     void busyPanelAtRestoreAndNextMinimize();
     void panelThatNeverAnswersThenEnds();
+    void refusedIconBringsTheMainWindowBack();
 
   private:
     Panel panel_;
@@ -326,6 +327,27 @@ void TestTrayDBus::panelThatNeverAnswersThenEnds() {
     QVERIFY(!l.tray.isShown());
     QVERIFY(l.fake.messages.shown.empty());
     QVERIFY(panel_.start());  // for what comes after
+}
+
+// The area answers the registration with an error: with no icon there would be no way back,
+// so the main window comes back by itself, and a later minimize tries again.
+void TestTrayDBus::refusedIconBringsTheMainWindowBack() {
+    PanelTrayLauncher l;
+    QTRY_VERIFY_WITH_TIMEOUT(l.tray.available(), kPanelWaitMs);
+    panel_.send(u"refuse on"_s);
+    QVERIFY(panel_.waitFor(u"refusing on"_s));
+    l.main.Command5->click();
+    QVERIFY(!l.main.isVisible());
+    QVERIFY(panel_.waitFor(u"refused "_s));
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(!l.tray.isShown());
+
+    panel_.send(u"refuse off"_s);
+    QVERIFY(panel_.waitFor(u"refusing off"_s));
+    l.minimizeInto(panel_);
+    panel_.send(u"Activate"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(l.fake.messages.shown.empty());
 }
 
 QTEST_MAIN(TestTrayDBus)

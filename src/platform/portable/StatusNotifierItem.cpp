@@ -30,6 +30,12 @@ QDBusMessage busCall(const QString& method, const QString& name) {
     return call;
 }
 
+// Whether an error is the peer's answer rather than none within the bus's time.
+bool isAnswer(const QDBusError& error) {
+    return error.type() != QDBusError::NoReply && error.type() != QDBusError::Timeout &&
+           error.type() != QDBusError::TimedOut;
+}
+
 }  // namespace
 
 StatusNotifierItem::StatusNotifierItem(StatusNotifierWatcher& watcher, QObject* parent)
@@ -80,20 +86,35 @@ void StatusNotifierItem::requestName() {
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending, service = service_] {
         pending->deleteLater();
         const QDBusPendingReply<uint> reply = *pending;
-        if (service != service_ || !reply.isValid()) return;  // hidden meanwhile
-        if (reply.value() != kPrimaryOwner && reply.value() != kAlreadyOwner) return;
-        serviceOwned_ = true;
-        registerWithWatcher();
+        if (service != service_) return;  // hidden meanwhile
+        if (reply.isValid() && (reply.value() == kPrimaryOwner || reply.value() == kAlreadyOwner)) {
+            serviceOwned_ = true;
+            registerWithWatcher();
+        } else if (reply.isValid() || isAnswer(reply.error())) {
+            refuse();
+        }
     });
 }
 
-// The watcher's answer says nothing worth knowing: a panel that takes the icon reads it from
-// the bus, and a watcher that ends is learned from its name.
+// Only a refusal is looked at: a panel that takes the icon reads it from the bus, a watcher
+// that ends is learned from its name, and one that is busy may answer after the bus has given
+// up waiting.
 void StatusNotifierItem::registerWithWatcher() {
     QDBusMessage call = QDBusMessage::createMethodCall(kWatcher, kWatcherPath, kWatcher,
                                                        u"RegisterStatusNotifierItem"_s);
     call << service_;
-    QDBusConnection::sessionBus().send(call);
+    auto* pending =
+        new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, pending, service = service_] {
+        pending->deleteLater();
+        if (service == service_ && pending->isError() && isAnswer(pending->error())) refuse();
+    });
+}
+
+// The icon the area turned away is hidden, so that the launcher does not count on it.
+void StatusNotifierItem::refuse() {
+    hide();
+    emit refused();
 }
 
 // A call that was on its way while the icon was taken out is not the user's answer to it.

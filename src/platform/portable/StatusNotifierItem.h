@@ -13,8 +13,9 @@ class StatusNotifierWatcher;
 // anyone: each showing takes a bus name of its own (org.kde.StatusNotifierItem-<pid>-<n>),
 // puts the icon's object on the bus and registers the name with the session's
 // StatusNotifierWatcher, each by a call whose answer is not waited for. A panel that is busy
-// takes the icon in when it gets to the call; one that never answers changes nothing here.
-// Hiding lets the name go, which is how panels learn that an icon is gone.
+// takes the icon in when it gets to the call; one that never answers changes nothing here. An
+// area that answers with a refusal is reported (refused()). Hiding lets the name go, which is
+// how panels learn that an icon is gone.
 class StatusNotifierItem : public AreaIcon {
     Q_OBJECT
   public:
@@ -28,6 +29,7 @@ class StatusNotifierItem : public AreaIcon {
   private:
     void requestName();
     void registerWithWatcher();
+    void refuse();
     void relay(TrayIcon::Activation activation);
 
     StatusNotifierItemAdaptor* adaptor_;
