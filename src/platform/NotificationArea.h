@@ -5,13 +5,13 @@
 
 namespace zarvok {
 
+class AreaIcon;
+
 // The host's notification area as the tray icon sees it: whether there is one to put an icon
 // in, the icon of the area's protocol, and that the area went away. All of it is learned from
 // the area itself (a bus name losing its owner, a selection's window ending), never from an
 // answer that did not come: a busy panel is still there. Nothing here waits for another
 // process.
-class AreaIcon;
-
 class NotificationArea : public QObject {
     Q_OBJECT
   public:
