@@ -1,8 +1,9 @@
 # A D-Bus panel (StatusNotifierItem): Xfce's panel on a session bus of its own, with a second
 # run of the launcher. Such a panel sends an activation for a left click and never a
 # double-click; the activation brings the main window back, and the panel ending while the
-# launcher sits in it brings the main window back by itself. An X11 tray (trayer) is there too:
-# the launcher takes the D-Bus panel.
+# launcher sits in it brings the main window back by itself. A panel that answers nothing does
+# not hold the minimize back. An X11 tray (trayer) is there too: the launcher takes the D-Bus
+# panel.
 need_tools Xvfb xdpyinfo openbox trayer xdotool wmctrl import dbus-launch dbus-send xfce4-panel
 start_xvfb 1280x800
 start_openbox
@@ -50,6 +51,31 @@ start_xfce_panel
 start_launcher launcher
 find_main >/dev/null
 sleep 3
+locate_main
+
+# The panel answers nothing (a loaded desktop) at the first 最小化到托盘: the main window hides
+# all the same, while the panel still answers nothing, and the icon shows once it goes on.
+# The notification area runs in a process of its own (the systray plugin's), which holds the
+# watcher's name; both it and the panel are stopped.
+watcher_pid=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+  org.freedesktop.DBus.GetConnectionUnixProcessID string:org.kde.StatusNotifierWatcher |
+  awk '/uint32/{print $2}')
+[ -n "$watcher_pid" ] || fail "no process for Xfce's notification area"
+kill -STOP "$watcher_pid" "$xfce_panel_pid"
+xdotool mousemove $((wx + 676)) $((wy + 32)) click 1
+limit=8 wait_main hidden
+echo "e2e: minimized while Xfce's notification area ($(ps -o comm= -p "$watcher_pid")) answered nothing"
+kill -CONT "$watcher_pid" "$xfce_panel_pid"
+wait_panel_items 1
+sleep 1
+locate_xfce_panel
+shot 89-dbus-panel-icon-after-stop
+import -window root -crop 200x40+$px+$((py - 8)) "$out/89-dbus-panel-icon-after-stop-closeup.png"
+xdotool mousemove $((px + 13)) $((py + 13)) click 1
+wait_main shown
+wait_panel_items 0
+echo "e2e: the icon came once the panel went on; its left click restored the main window"
+sleep 1
 locate_main
 
 # 最小化到托盘: the icon goes onto the D-Bus panel.

@@ -86,8 +86,9 @@ void Form1::ShowMainWindow() {
     platform().tray.remove();  // the icon of TrayIconData, the only one there is
 }
 
-// The panel that held the icon ended or was taken away: with the icon gone there would be no
-// way back, so the main window comes back by itself. The next minimize puts in a fresh icon.
+// The panel that held the icon ended or was taken away, or turned the icon away: with the icon
+// gone there would be no way back, so the main window comes back by itself. The next minimize puts
+// in a fresh icon.
 void Form1::TrayAreaGone() {
     TrayIconData = {};
     if (!isVisible()) ShowMainWindow();

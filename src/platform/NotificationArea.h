@@ -5,10 +5,13 @@
 
 namespace zarvok {
 
+class AreaIcon;
+
 // The host's notification area as the tray icon sees it: whether there is one to put an icon
-// in, how a panel reports a left click, and that it went away. All of it is learned from the
-// area itself (a bus name losing its owner, a selection's window ending), never from an answer
-// that did not come: a busy panel is still there. Nothing here waits for another process.
+// in, the icon of the area's protocol, and that the area went away. All of it is learned from
+// the area itself (a bus name losing its owner, a selection's window ending), never from an
+// answer that did not come: a busy panel is still there. Nothing here waits for another
+// process.
 class NotificationArea : public QObject {
     Q_OBJECT
   public:
@@ -16,9 +19,9 @@ class NotificationArea : public QObject {
 
     // Whether an icon put in now would be shown; false as long as that is not known yet.
     virtual bool present() const = 0;
-    // Whether the area's panels send an activation for a left click and never a double-click
-    // (the D-Bus kind), rather than clicks and double-clicks.
-    virtual bool sendsActivations() const = 0;
+    // The icon for this kind of area, a child of `parent`. Asked for once present() has been
+    // true, when the kind is known; one is enough for the whole run.
+    virtual AreaIcon* makeIcon(QObject* parent) = 0;
 
   signals:
     // The area that was present is gone: its panel ended or no longer shows icons.

@@ -1,5 +1,6 @@
 #include "QtTrayIcon.h"
 
+#include "AreaIcon.h"
 #include "NotificationArea.h"
 
 namespace zarvok {
@@ -8,12 +9,16 @@ QtTrayIcon::QtTrayIcon(QObject* parent) : TrayIcon(parent), area_(makeNotificati
     connect(area_.get(), &NotificationArea::gone, this, &QtTrayIcon::areaGone);
 }
 
-QtTrayIcon::~QtTrayIcon() = default;
+// The icon goes before the area it was made for.
+QtTrayIcon::~QtTrayIcon() {
+    delete icon_;
+}
 
-QSystemTrayIcon* QtTrayIcon::icon() {
+AreaIcon* QtTrayIcon::icon() {
     if (!icon_) {
-        icon_ = new QSystemTrayIcon(this);
-        connect(icon_, &QSystemTrayIcon::activated, this, &QtTrayIcon::relay);
+        icon_ = area_->makeIcon(this);
+        connect(icon_, &AreaIcon::activated, this, &TrayIcon::activated);
+        connect(icon_, &AreaIcon::refused, this, &TrayIcon::notificationAreaGone);
     }
     return icon_;
 }
@@ -22,14 +27,11 @@ bool QtTrayIcon::available() const {
     return area_->present();
 }
 
-// Qt keeps one icon per object, so the owner and the number only name it; they matter to
-// hosts that address icons by window.
+// One icon per object, so the owner and the number only name it; they matter to hosts that
+// address icons by window.
 void QtTrayIcon::add(QWidget*, int, const QString& tip, const QIcon& icon) {
-    if (!area_->present()) return;  // Qt has not chosen where its icons go, or nowhere is
-    QSystemTrayIcon* shown = this->icon();
-    shown->setIcon(icon);
-    shown->setToolTip(tip);
-    shown->show();
+    if (!area_->present()) return;  // where the icon goes is not known yet, or nowhere is
+    this->icon()->show(tip, icon);
 }
 
 void QtTrayIcon::remove() {
@@ -37,29 +39,7 @@ void QtTrayIcon::remove() {
 }
 
 bool QtTrayIcon::isShown() const {
-    return icon_ && icon_->isVisible();
-}
-
-// A D-Bus panel's activation reaches Qt as the trigger that an X11 tray sends for a single
-// click; the kind of area tells them apart.
-void QtTrayIcon::relay(QSystemTrayIcon::ActivationReason reason) {
-    switch (reason) {
-        case QSystemTrayIcon::DoubleClick:
-            emit activated(Activation::LeftDoubleClick);
-            break;
-        case QSystemTrayIcon::Trigger:
-            emit activated(area_->sendsActivations() ? Activation::PanelActivation
-                                                     : Activation::LeftClick);
-            break;
-        case QSystemTrayIcon::Context:
-            emit activated(Activation::RightClick);
-            break;
-        case QSystemTrayIcon::MiddleClick:
-            emit activated(Activation::MiddleClick);
-            break;
-        case QSystemTrayIcon::Unknown:
-            break;
-    }
+    return icon_ && icon_->isShown();
 }
 
 void QtTrayIcon::areaGone() {

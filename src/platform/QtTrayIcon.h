@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QSystemTrayIcon>
 #include <memory>
 
 #include "TrayIcon.h"
 
 namespace zarvok {
 
+class AreaIcon;
 class NotificationArea;
 
-// The notification-area icon through QSystemTrayIcon: on a D-Bus panel (StatusNotifierItem)
-// where Qt found one registered, else in an X11 tray or the Windows shell. What kind of area
-// holds it, and whether it is there, comes from NotificationArea.
+// The notification-area icon in the host's kind of area: a D-Bus panel (StatusNotifierItem)
+// where one was registered when the launcher first looked, else an X11 tray or the Windows
+// shell. What kind of area holds it, and whether it is there, comes from NotificationArea.
 class QtTrayIcon : public TrayIcon {
     Q_OBJECT
   public:
@@ -24,12 +24,11 @@ class QtTrayIcon : public TrayIcon {
     bool isShown() const override;
 
   private:
-    QSystemTrayIcon* icon();
-    void relay(QSystemTrayIcon::ActivationReason reason);
+    AreaIcon* icon();
     void areaGone();
 
     std::unique_ptr<NotificationArea> area_;
-    QSystemTrayIcon* icon_ = nullptr;  // made on first use, once the area's kind is known
+    AreaIcon* icon_ = nullptr;  // made on first use, once the area's kind is known
 };
 
 }  // namespace zarvok

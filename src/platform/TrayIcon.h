@@ -41,8 +41,9 @@ class TrayIcon : public QObject {
 
   signals:
     void activated(zarvok::TrayIcon::Activation activation);
-    // The notification area that held the icon is gone (its panel ended or was removed). The
-    // icon counts as taken out: isShown() is false, and the next add() puts a fresh one in.
+    // The notification area that held the icon is gone (its panel ended or was removed), or
+    // it answered that it does not take the icon. The icon counts as taken out: isShown() is
+    // false, and the next add() puts a fresh one in.
     void notificationAreaGone();
 };
 

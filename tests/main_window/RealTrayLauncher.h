@@ -11,8 +11,8 @@
 
 namespace zarvok::test {
 
-// The launcher's windows on fakes, except for the icon: the real QSystemTrayIcon. The main
-// window is shown as after start-up.
+// The launcher's windows on fakes, except for the icon: the real one (QtTrayIcon), in whatever
+// notification area the host has. The main window is shown as after start-up.
 struct RealTrayLauncher {
     RealTrayLauncher() : launcher(platform, QStringLiteral(ZARVOK_LAUNCHER_DIR)) {
         QGuiApplication::setWindowIcon(launcherIcon(launcher.context().launcherFolder));

@@ -7,17 +7,22 @@ Writes one line per event to stdout:
   registered SERVICE PATH         an icon was registered
   tooltip TEXT                    the icon's tip title, read as a panel reads it
   pixmaps WxH WxH ...             the sizes of the icon's pictures
+  middle16 AARRGGBB               the pixel at (8, 8) of the 16x16 picture, as a panel reads it
+  item CATEGORY STATUS KIND       how the icon asks to be shown; KIND: activates or menu
   unregistered SERVICE            the icon no longer answers (taken out, or its process ended)
   sent METHOD / failed METHOD ..  a call made on the icon for a command
   stalling N / awake              the panel answers nothing for N seconds, then goes on
   host gone                       the panel left the watcher; the watcher stays
+  refusing on|off / refused SERVICE  registrations are answered with an error from now on
 Reads commands from stdin, one per line. Activate (a left click), SecondaryActivate (a middle
 click), ContextMenu (a right click) and Scroll are sent to every registered icon as a panel
 sends them. "stall N" blocks the whole panel for N seconds, as a loaded desktop or a panel
 restarting its applets does: calls to it wait, and what it would send waits too. "host-gone"
-unregisters the panel from its watcher, which stays on the bus. "quit" or the end of stdin
-ends the panel and its watcher.
+unregisters the panel from its watcher, which stays on the bus. "refuse on" (and "refuse off")
+makes the watcher answer each registration with an error. "quit" or the end of stdin ends the
+panel and its watcher.
 """
+import os
 import sys
 import time
 
@@ -60,6 +65,7 @@ class Watcher(dbus.service.Object):
         self.bus = bus
         self.items = []  # (service, path)
         self.host = True  # this panel shows the icons
+        self.refusing = False  # answers a registration with an error
 
     @dbus.service.method(dbus.INTROSPECTABLE_IFACE, out_signature='s')
     def Introspect(self):
@@ -67,6 +73,9 @@ class Watcher(dbus.service.Object):
 
     @dbus.service.method(WATCHER, in_signature='s', sender_keyword='sender')
     def RegisterStatusNotifierItem(self, service, sender=None):
+        if self.refusing:
+            out('refused', service)
+            raise dbus.exceptions.DBusException('no room', name=WATCHER + '.Error.Refused')
         path = '/StatusNotifierItem'
         if service.startswith('/'):
             service, path = sender, service
@@ -125,6 +134,12 @@ class Watcher(dbus.service.Object):
             tip = properties.get('ToolTip')
             out('tooltip', str(tip[2]) if tip else '')
             out('pixmaps', ' '.join('%dx%d' % (w, h) for w, h, _ in properties['IconPixmap']))
+            for w, h, data in properties['IconPixmap']:
+                if (w, h) == (16, 16):
+                    at = (8 * 16 + 8) * 4
+                    out('middle16', ''.join('%02x' % b for b in bytes(data[at:at + 4])))
+            out('item', properties['Category'], properties['Status'],
+                'menu' if properties['ItemIsMenu'] else 'activates')
         except dbus.DBusException as e:
             out('failed describe', e.get_dbus_name())
         return False
@@ -158,20 +173,33 @@ def main():
     watcher.StatusNotifierHostRegistered()
     loop = GLib.MainLoop()
 
+    pending = b''
+
+    # Every whole line that has come, in order: commands sent together are all carried out.
     def command(source, condition):
-        line = sys.stdin.readline()
-        words = line.split()
-        if not line or words == ['quit']:
+        nonlocal pending
+        data = os.read(sys.stdin.fileno(), 4096)
+        if not data:
             loop.quit()
             return False
-        if words and words[0] in CALLS:
-            watcher.send(words[0])
-        elif words[:1] == ['stall'] and len(words) == 2:
-            out('stalling', words[1])
-            time.sleep(float(words[1]))
-            out('awake')
-        elif words == ['host-gone']:
-            watcher.drop_host()
+        pending += data
+        while b'\n' in pending:
+            line, pending = pending.split(b'\n', 1)
+            words = line.decode().split()
+            if words == ['quit']:
+                loop.quit()
+                return False
+            if words and words[0] in CALLS:
+                watcher.send(words[0])
+            elif words[:1] == ['stall'] and len(words) == 2:
+                out('stalling', words[1])
+                time.sleep(float(words[1]))
+                out('awake')
+            elif words == ['host-gone']:
+                watcher.drop_host()
+            elif words[:1] == ['refuse'] and len(words) == 2:
+                watcher.refusing = words[1] == 'on'
+                out('refusing', words[1])
         return True
 
     GLib.io_add_watch(sys.stdin, GLib.IO_IN | GLib.IO_HUP, command)

@@ -1,16 +1,21 @@
-// The real notification-area icon (QSystemTrayIcon) on a D-Bus panel: a private session bus
-// with status_notifier_host.py as its StatusNotifierWatcher and panel, on an X server of its
-// own (CTest runs this under dbus-run-session and xvfb-run). Such a panel sends an activation
-// for a left click and never a double-click. The panel can be made to answer nothing for a
-// while (a busy desktop), to leave its watcher, or to end.
+// The real notification-area icon on a D-Bus panel: a private session bus with
+// status_notifier_host.py as its StatusNotifierWatcher and panel, on an X server of its own
+// (CTest runs this under dbus-run-session and xvfb-run). Such a panel sends an activation for
+// a left click and never a double-click. The panel can be made to answer nothing for a while
+// (a busy desktop), to stop answering for good, to leave its watcher, or to end.
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
+#include <csignal>
 
 #include "RealTrayLauncher.h"
 #include "TestLauncher.h"
 #include "app/WindowLook.h"
+#include "dialogs/Form2.h"
+#include "dialogs/Form3.h"
+#include "dialogs/Form4.h"
+#include "dialogs/Form5.h"
 #include "main_window/Form1.h"
 #include "platform/QtTrayIcon.h"
 
@@ -63,6 +68,9 @@ class Panel {
         }
     }
 
+    // Stops the panel where it stands: it answers nothing from now on, and holds its names.
+    void freeze() { ::kill(pid_t(process_.processId()), SIGSTOP); }
+
     // Ends the panel, watcher and all, as a panel that is quit or crashes.
     void end() {
         if (process_.state() == QProcess::NotRunning) return;
@@ -106,6 +114,26 @@ struct PanelTrayLauncher : RealTrayLauncher {
         QVERIFY(!main.isVisible());
         QVERIFY(panel.waitFor(u"registered "_s));
     }
+
+    // 最小化到托盘 while the panel answers nothing: the main window goes at once, without
+    // the click waiting for the panel. The dialogs the minimize hides are made beforehand, as
+    // after a while of use, so that the click's time is the icon's.
+    void minimizeAtOnce() {
+        QTRY_VERIFY_WITH_TIMEOUT(tray.available(), kPanelWaitMs);
+        forms().get<Form2>();
+        forms().get<Form3>();
+        forms().get<Form4>();
+        forms().get<Form5>();
+        QElapsedTimer click;
+        click.start();
+        main.Command5->click();
+        const qint64 clickMs = click.elapsed();
+        QVERIFY(!main.isVisible());
+        QVERIFY(tray.isShown());
+        QVERIFY2(clickMs < 500, qPrintable(u"the click took %1 ms"_s.arg(clickMs)));
+    }
+
+    FormRegistry& forms() { return launcher.forms(); }
 };
 
 }  // namespace
@@ -119,6 +147,10 @@ class TestTrayDBus : public QObject {
     void busyPanelKeepsTheIcon();
     void goneAreaBringsTheMainWindowBack_data();
     void goneAreaBringsTheMainWindowBack();
+    void busyPanelAtMinimizeGetsTheIconOnceItAnswers();
+    void busyPanelAtRestoreAndNextMinimize();
+    void panelThatNeverAnswersThenEnds();
+    void refusedIconBringsTheMainWindowBack();
 
   private:
     Panel panel_;
@@ -215,6 +247,103 @@ void TestTrayDBus::goneAreaBringsTheMainWindowBack() {
 
     panel_.end();
     QVERIFY(panel_.start());
+    l.minimizeInto(panel_);
+    panel_.send(u"Activate"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(l.fake.messages.shown.empty());
+}
+
+// The panel answers nothing for 10 s from before the click: the main window goes at once,
+// and once the panel answers, the icon is registered with its tip and pictures readable, and
+// the panel's activation restores.
+void TestTrayDBus::busyPanelAtMinimizeGetsTheIconOnceItAnswers() {
+    PanelTrayLauncher l;
+    QTRY_VERIFY_WITH_TIMEOUT(l.tray.available(), kPanelWaitMs);
+    panel_.send(u"stall 10"_s);
+    QVERIFY(panel_.waitFor(u"stalling"_s));
+    TickGaps gaps;
+    l.minimizeAtOnce();
+    QVERIFY(panel_.waitFor(u"awake"_s, 10000 + kPanelWaitMs));
+    QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
+
+    QVERIFY(panel_.waitFor(u"registered "_s));
+    QCOMPARE(panel_.waitFor(u"tooltip"_s).value_or(QString()), u"tooltip Zarvok简洁登陆器"_s);
+    QVERIFY(panel_.waitFor(u"pixmaps 16x16"_s));
+    const QRgb middle =
+        QGuiApplication::windowIcon().pixmap(QSize(16, 16), 1.0).toImage().pixel(8, 8);
+    QCOMPARE(panel_.waitFor(u"middle16"_s).value_or(QString()),
+             u"middle16 %1"_s.arg(middle, 8, 16, QLatin1Char('0')));
+    QCOMPARE(panel_.waitFor(u"item"_s).value_or(QString()),
+             u"item ApplicationStatus Active activates"_s);
+    QVERIFY(!l.main.isVisible());
+    panel_.send(u"Activate"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(panel_.waitFor(u"unregistered "_s));
+    QVERIFY(l.fake.messages.shown.empty());
+}
+
+// The panel activates the icon and then answers nothing for 10 s: the icon is taken out and
+// put in again meanwhile without waiting for it; once it answers, it holds the new icon only,
+// whose activation restores.
+void TestTrayDBus::busyPanelAtRestoreAndNextMinimize() {
+    PanelTrayLauncher l;
+    l.minimizeInto(panel_);
+    panel_.send(u"Activate"_s);
+    panel_.send(u"stall 10"_s);
+    QVERIFY(panel_.waitFor(u"stalling"_s));
+    TickGaps gaps;
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(QTest::qWaitForWindowActive(&l.main));
+    l.minimizeAtOnce();
+    QVERIFY(panel_.waitFor(u"awake"_s, 10000 + kPanelWaitMs));
+    QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
+
+    QVERIFY(panel_.waitFor(u"registered "_s));
+    panel_.send(u"Activate"_s);
+    QVERIFY(panel_.waitFor(u"sent Activate"_s));
+    QVERIFY2(panel_.lines().filter(u"failed "_s).isEmpty(), qPrintable(panel_.lines().join(u'\n')));
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(l.fake.messages.shown.empty());
+}
+
+// The panel stops answering for good, holding its names, and the launcher minimizes: the main
+// window goes at once. When the panel's process ends, its names go with it and the main
+// window comes back by itself.
+void TestTrayDBus::panelThatNeverAnswersThenEnds() {
+    PanelTrayLauncher l;
+    QTRY_VERIFY_WITH_TIMEOUT(l.tray.available(), kPanelWaitMs);
+    panel_.freeze();
+    TickGaps gaps;
+    l.minimizeAtOnce();
+    QTest::qWait(3000);
+    QVERIFY(!l.main.isVisible());
+    QVERIFY(l.tray.isShown());
+    panel_.end();
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), 2000);
+    QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
+    QVERIFY(!l.tray.isShown());
+    QVERIFY(l.fake.messages.shown.empty());
+    QVERIFY(panel_.start());  // for what comes after
+}
+
+// The area answers the registration with an error: with no icon there would be no way back,
+// so the main window comes back by itself, and a later minimize tries again.
+void TestTrayDBus::refusedIconBringsTheMainWindowBack() {
+    PanelTrayLauncher l;
+    QTRY_VERIFY_WITH_TIMEOUT(l.tray.available(), kPanelWaitMs);
+    panel_.send(u"refuse on"_s);
+    QVERIFY(panel_.waitFor(u"refusing on"_s));
+    l.main.Command5->click();
+    QVERIFY(!l.main.isVisible());
+    QVERIFY(panel_.waitFor(u"refused "_s));
+    QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);
+    QVERIFY(!l.tray.isShown());
+
+    panel_.send(u"refuse off"_s);
+    QVERIFY(panel_.waitFor(u"refusing off"_s));
     l.minimizeInto(panel_);
     panel_.send(u"Activate"_s);
     QTRY_VERIFY_WITH_TIMEOUT(l.main.isVisible(), kPanelWaitMs);

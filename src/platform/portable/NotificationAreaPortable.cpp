@@ -3,10 +3,12 @@
 #include <qpa/qplatformtheme.h>
 #include <QDBusConnection>
 
+#include "StatusNotifierItem.h"
 #include "StatusNotifierWatcher.h"
 #include "XEmbedTray.h"
 #include "platform/BackgroundTask.h"
 #include "platform/NotificationArea.h"
+#include "platform/QtSystemTrayAreaIcon.h"
 #include "platform/SessionBus.h"
 
 namespace zarvok {
@@ -16,7 +18,10 @@ namespace {
 // Qt puts every icon of the process on a D-Bus panel when one was registered the first time it
 // looked, else into an X11 tray. That look asks the panel and waits for its answer (up to
 // 25 s), so it is taken here on a worker, before any icon is made; only then does the area
-// say whether it is present.
+// say whether it is present. The area's kind follows Qt's choice, so that a QSystemTrayIcon,
+// made for the X11 kind, goes where the area says. On a D-Bus panel the icon is the
+// launcher's own StatusNotifierItem: Qt's asks the panel and waits for it every time it is
+// shown.
 class FreedesktopNotificationArea : public NotificationArea {
   public:
     FreedesktopNotificationArea() {
@@ -41,7 +46,10 @@ class FreedesktopNotificationArea : public NotificationArea {
         if (statusNotifier_) return statusNotifier_->present();
         return xembed_ && xembed_->present();
     }
-    bool sendsActivations() const override { return statusNotifier_ != nullptr; }
+    AreaIcon* makeIcon(QObject* parent) override {
+        if (statusNotifier_) return new StatusNotifierItem(*statusNotifier_, parent);
+        return new QtSystemTrayAreaIcon(parent);
+    }
 
   private:
     void useStatusNotifier() {

@@ -65,10 +65,12 @@ void StatusNotifierWatcher::askOwner() {
 }
 
 void StatusNotifierWatcher::ownerChanged(const QString& newOwner) {
-    if (newOwner.isEmpty())
+    if (newOwner.isEmpty()) {
         learn(false, false);  // the watcher's process ended or let its name go
-    else
-        watcherAppeared();
+        return;
+    }
+    watcherAppeared();
+    emit newWatcher();
 }
 
 void StatusNotifierWatcher::watcherAppeared() {

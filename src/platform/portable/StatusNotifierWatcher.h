@@ -22,6 +22,9 @@ class StatusNotifierWatcher : public QObject {
 
   signals:
     void gone();
+    // A watcher process took the watcher's name: icons registered with an earlier one are not
+    // known to it.
+    void newWatcher();
 
   private slots:
     // The watcher's signals, connected by name.

@@ -1,4 +1,5 @@
 #include "platform/NotificationArea.h"
+#include "platform/QtSystemTrayAreaIcon.h"
 
 namespace zarvok {
 
@@ -10,7 +11,7 @@ namespace {
 class ShellNotificationArea : public NotificationArea {
   public:
     bool present() const override { return true; }
-    bool sendsActivations() const override { return false; }
+    AreaIcon* makeIcon(QObject* parent) override { return new QtSystemTrayAreaIcon(parent); }
 };
 
 }  // namespace
