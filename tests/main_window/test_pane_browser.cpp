@@ -26,6 +26,8 @@
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
+#include "platform/NetworkWatch.h"
+#include "platform/browser/LoadRetry.h"
 #include "platform/browser/PageZoom.h"
 #include "platform/browser/PaneBrowser.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
@@ -138,6 +140,21 @@ bool showsStoppedPage(QWidget* view) {
     const QString text = evaluate(view, u"document.body.innerText"_s, 3000).toString();
     return text.contains(u"意外停止运行"_s) && text.contains(u"“刷新”"_s) &&
            !text.contains(u"Chromium"_s) && !text.contains(u"ERR_"_s);
+}
+
+// The pane shows the launcher's own page for a play page that could not be loaded: its words
+// say that it is tried again by itself, and that 刷新 tries now.
+bool showsRetryPage(QWidget* view) {
+    if (evaluate(view, u"document.title"_s, 3000) != u"游戏页面暂时无法打开"_s) return false;
+    const QString text = evaluate(view, u"document.body.innerText"_s, 3000).toString();
+    return text.contains(u"自动重试"_s) && text.contains(u"“刷新”，可立即重试"_s);
+}
+
+// A loopback port that nobody listens on.
+quint16 unusedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) return 0;
+    return probe.serverPort();
 }
 
 // A game host on loopback that counts the play page's requests.
@@ -320,7 +337,10 @@ class TestPaneBrowser : public QObject {
     void stuckPageIsRecovered_data();
     void stuckPageIsRecovered();
     void failedLoadRecoversWithRefresh();
-    void unusableHostShowsTheErrorPage();
+    void failedLoadsAreTriedAgainByThemselves_data();
+    void failedLoadsAreTriedAgainByThemselves();
+    void runningPagesAndPagesElsewhereAreNotReloaded();
+    void unusableHostIsSaidInThePane();
     void sessionsSurviveTheLauncherEnding();
 };
 
@@ -1086,43 +1106,109 @@ void TestPaneBrowser::stuckPageIsRecovered() {
 }
 
 void TestPaneBrowser::failedLoadRecoversWithRefresh() {
-    // A host that is not there yet at start-up: its port is taken and let go again.
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        port = probe.serverPort();
-    }
+    const quint16 port = unusedPort();  // the host is not there yet at start-up
     Fixture f(u"127.0.0.1:%1"_s.arg(port));
-    QTRY_VERIFY_WITH_TIMEOUT(f.view(1), 20000);
-    const QUrl page = f.launcher.config().playPageUrl();
-    // The engine's error page stands under the play page's address.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        f.view(1)->url() == page && evaluate(f.view(1), u"document.readyState"_s) == u"complete"_s,
-        30000);
-    QVERIFY(evaluate(f.view(1), u"document.title"_s) != u"play"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.view(1) && showsRetryPage(f.view(1)), 30000);
     f.open(1);
 
     QHttpServer server;
     server.route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
     QCOMPARE(server.listen(QHostAddress::LocalHost, port), port);
     f.form->Command4->click();  // 刷新
-    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    // Sooner than any try of its own could come.
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), LoadRetry::kLeastWaitMs);
     QCOMPARE(evaluate(f.view(1), u"document.title"_s).toString(), u"play"_s);
 }
 
-// A host with an inner space: the pane shows the browser's error page, not an empty one.
-void TestPaneBrowser::unusableHostShowsTheErrorPage() {
+// The host is down at start and comes up 10 s later; pane 2 is open on its tab, which is not
+// in front. Both panes load the page by themselves, on the schedule, with no 刷新.
+void TestPaneBrowser::failedLoadsAreTriedAgainByThemselves_data() {
+    QTest::addColumn<bool>("answersAtOnce");  // a 503 at once, else nobody listens
+    QTest::newRow("nobody listens") << false;
+    QTest::newRow("the host answers 503 at once, then the network comes back") << true;
+}
+
+void TestPaneBrowser::failedLoadsAreTriedAgainByThemselves() {
+    QFETCH(bool, answersAtOnce);
+    const quint16 port = unusedPort();
+    std::atomic<int> requests = 0;
+    std::atomic<bool> up = false;
+    std::unique_ptr<QHttpServer> server;
+    const auto serve = [&] {
+        server = std::make_unique<QHttpServer>();
+        server->route("/play/play.html", [&] {
+            ++requests;
+            if (up) return QHttpServerResponse("text/html", kPlayPage);
+            return QHttpServerResponse("text/html", "<h1>maintenance</h1>",
+                                       QHttpServerResponder::StatusCode::ServiceUnavailable);
+        });
+        QCOMPARE(server->listen(QHostAddress::LocalHost, port), port);
+    };
+    if (answersAtOnce) serve();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    Fixture f(u"127.0.0.1:%1"_s.arg(port));
+    f.open(2);
+    f.form->TabControl1->setCurrentTab(0);
+    f.open(1);
+    QTRY_VERIFY_WITH_TIMEOUT(showsRetryPage(f.view(1)) && showsRetryPage(f.view(2)), 30000);
+    QTest::qWait(int(std::max<qint64>(0, 10000 - sinceStart.elapsed())));
+
+    if (answersAtOnce) {
+        // Tries at about 0, 2 and 6 s for each pane; a try a little late is no fault, one more
+        // than the schedule allows is.
+        QVERIFY2(requests >= 4 && requests <= 8, qPrintable(QString::number(requests)));
+        up = true;
+        // The next try of the schedule is some seconds away; the network back tries at once.
+        const int before = requests;
+        emit f.browsers.networkWatch().networkBack();
+        QTRY_VERIFY_WITH_TIMEOUT(requests >= before + 2, LoadRetry::kLeastWaitMs + 1500);
+    } else {
+        up = true;
+        serve();
+    }
+    // Within the longest wait that can be due by now, and a generous load.
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), LoadRetry::kWaitsMs[3] + 20000);
+    QCOMPARE(f.form->TabControl1->currentTab(), 0);
+    QVERIFY(f.fake.messages.shown.empty());
+}
+
+// A page that loaded keeps running when its host goes away for a while (its own requests fail
+// meanwhile), and a page the game went to that fails to load is left as it is.
+void TestPaneBrowser::runningPagesAndPagesElsewhereAreNotReloaded() {
+    const quint16 port = unusedPort();
+    auto server = std::make_unique<QHttpServer>();
+    server->route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
+    QCOMPARE(server->listen(QHostAddress::LocalHost, port), port);
+    Fixture f(u"127.0.0.1:%1"_s.arg(port));
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    evaluate(f.view(1),
+             u"window.mark = 'kept'; setInterval(() => fetch('/play/poll')"
+             ".catch(() => {}), 200); 0"_s);
+    server.reset();  // the host goes away
+    evaluate(f.view(2), u"location.href = '/play/shop.html'; 0"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.view(2)->url().path() == u"/play/shop.html"_s &&
+                                 evaluate(f.view(2), u"document.readyState"_s) == u"complete"_s,
+                             30000);
+
+    // Longer than the first two waits of the schedule.
+    QTest::qWait(LoadRetry::kWaitsMs[0] + LoadRetry::kWaitsMs[1] + 2000);
+    QCOMPARE(evaluate(f.view(1), u"window.mark"_s).toString(), u"kept"_s);
+    QCOMPARE(f.view(1)->url(), f.launcher.config().playPageUrl());
+    QCOMPARE(f.view(2)->url().path(), u"/play/shop.html"_s);
+    QVERIFY(!showsRetryPage(f.view(2)));
+}
+
+// A host with an inner space: the pane says which address it could not open.
+void TestPaneBrowser::unusableHostIsSaidInThePane() {
     Fixture f(u"game example.com"_s);
     auto* view = qobject_cast<QWebEngineView*>(f.view(1));
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
-    QCOMPARE(finished.first().first().toBool(), false);
-    QCOMPARE(view->url(), f.launcher.config().playPageUrl());
     f.open(1);
-    QString text;
-    view->page()->toPlainText([&text](const QString& t) { text = t; });
-    QTRY_VERIFY_WITH_TIMEOUT(text.contains(u"unusable-game-host.invalid"_s), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsRetryPage(view), 30000);
+    QVERIFY(evaluate(view, u"document.body.innerText"_s)
+                .toString()
+                .contains(u"unusable-game-host.invalid"_s));
 }
 
 void TestPaneBrowser::sessionsSurviveTheLauncherEnding() {

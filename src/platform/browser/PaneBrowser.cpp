@@ -8,8 +8,9 @@
 
 namespace zarvok {
 
-PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent)
-    : QWidget(parent), profile_(std::move(profile)) {
+PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, NetworkWatch* network,
+                         QWidget* parent)
+    : QWidget(parent), profile_(std::move(profile)), network_(network) {
     prepareWindowForViews(this);
     // Tests and the end-to-end run find the page's view by the control's name.
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
@@ -40,7 +41,7 @@ void PaneBrowser::setPageZoom(double factor, std::function<void(bool applied)> d
 WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
     readyWindowForViews(this);
-    view_ = new WebEngineBrowser(profile_(), window());
+    view_ = new WebEngineBrowser(profile_(), network_, window());
     view_->setObjectName(objectName());
     watchWindow();
     followControl();

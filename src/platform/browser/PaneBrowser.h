@@ -28,7 +28,9 @@ class PaneBrowser : public QWidget, public Browser {
     Q_OBJECT
   public:
     // `profile` is asked for the pane's session when the engine starts.
-    PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent);
+    // `network` tells when the network comes back (may be null); it outlives the control.
+    PaneBrowser(std::function<QWebEngineProfile*()> profile, NetworkWatch* network,
+                QWidget* parent);
     ~PaneBrowser() override;
 
     QWidget* widget() override { return this; }
@@ -50,6 +52,7 @@ class PaneBrowser : public QWidget, public Browser {
     QWidget* holder(QWidget* host);
 
     std::function<QWebEngineProfile*()> profile_;
+    NetworkWatch* network_;
     QPointer<WebEngineBrowser> view_;
     QPointer<QWidget> watchedWindow_;
     std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden

@@ -7,6 +7,7 @@
 
 #include "CookieRecord.h"
 #include "GamePageRules.h"
+#include "LoadRetry.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
 #include "WebPopupWindow.h"
@@ -24,10 +25,12 @@ bool isTrue(const QVariant& answer) {
 }
 }  // namespace
 
-WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent)
+WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* network,
+                                   QWidget* parent)
     : QWebEngineView(parent),
       profile_(profile),
-      recovery_(new PageRecovery(this, [this] { installFreshPage(); })) {
+      recovery_(new PageRecovery(this, [this] { installFreshPage(); })),
+      retry_(new LoadRetry(this, network, [this] { recovery_->navigate(awaitedAddress_); })) {
     installFreshPage();
     // The view passes on the load signals of whichever page it shows.
     connect(this, &QWebEngineView::loadStarted, this, &WebEngineBrowser::forgetBody);
@@ -46,6 +49,7 @@ void WebEngineBrowser::installFreshPage() {
     // a page it believes hidden with slowed timers.
     page_->setVisible(true);
     recovery_->watch(page_);
+    retry_->watch(page_);
     // The view leaves a page it was given to its owner; a stuck page goes now, and with it
     // the engine's hold on its render process.
     delete old.data();
@@ -58,6 +62,7 @@ void WebEngineBrowser::navigate(const QUrl& url) {
     forgetBody();
     page()->setZoomFactor(1.0);
     awaitedAddress_ = url;
+    retry_->setAddress(url);
     if (std::exchange(awaitingCookies_, true)) return;
     CookieRecord::whenRestored(profile_, this, [this] {
         awaitingCookies_ = false;

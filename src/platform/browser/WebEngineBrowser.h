@@ -10,13 +10,16 @@ class QWebEngineProfile;
 
 namespace zarvok {
 
+class LoadRetry;
+class NetworkWatch;
 class PageRecovery;
 
 // The view that runs a game pane's page, on the pane's own profile; PaneBrowser places it.
 class WebEngineBrowser : public QWebEngineView {
     Q_OBJECT
   public:
-    WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent);
+    // `network` tells when the network comes back; it outlives the view (may be null).
+    WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* network, QWidget* parent);
 
     // As Browser::navigate and Browser::setPageZoom.
     void navigate(const QUrl& url);
@@ -36,6 +39,7 @@ class WebEngineBrowser : public QWebEngineView {
 
     QWebEngineProfile* profile_;
     PageRecovery* recovery_;
+    LoadRetry* retry_;
     QPointer<QWebEnginePage> page_;  // the page this view made and owns
     bool hasBody_ = false;           // the loaded document is known to have a body
     int bodyQuestion_ = 0;           // the question about the body whose answer counts

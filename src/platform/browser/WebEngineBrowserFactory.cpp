@@ -8,6 +8,7 @@
 #include "CookieRecord.h"
 #include "HttpCacheClear.h"
 #include "PaneBrowser.h"
+#include "platform/NetworkWatch.h"
 
 namespace zarvok {
 
@@ -33,7 +34,8 @@ QString firstUnwritable(const QStringList& folders) {
 WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
     : storage_(dataFolder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                   : dataFolder) {
+                   : dataFolder),
+      network_(std::make_unique<NetworkWatch>()) {
     // A data folder that takes no lock takes no storage either.
     unkeptFolder_ = storage_.locked()
                         ? firstUnwritable({storageFolder(storage_.paneFolder(1)),
@@ -61,7 +63,7 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
 }
 
 Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
-    auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, parent);
+    auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, network_.get(), parent);
     browser->hide();
     return browser;
 }

@@ -11,6 +11,7 @@ class QWebEngineProfile;
 namespace zarvok {
 
 class HttpCacheClear;
+class NetworkWatch;
 
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
 // the first pair of pane storages no other running launcher holds, each with its own record
@@ -30,10 +31,13 @@ class WebEngineBrowserFactory : public BrowserFactory {
     QString unkeptSessionFolder() const override { return unkeptFolder_; }
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
+    // Tells the panes when the network comes back.
+    NetworkWatch& networkWatch() { return *network_; }
 
   private:
     PaneStoragePair storage_;  // first, so that it is released after the profiles
     QString unkeptFolder_;
+    std::unique_ptr<NetworkWatch> network_;  // before the browsers, which it outlives
     mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
     std::unique_ptr<HttpCacheClear> cacheClears_[2];  // after the profiles, so they go first
 };
