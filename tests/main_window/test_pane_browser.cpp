@@ -27,6 +27,7 @@
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
 #include "platform/NetworkWatch.h"
+#include "platform/browser/HttpCacheClear.h"
 #include "platform/browser/LoadRetry.h"
 #include "platform/browser/PageZoom.h"
 #include "platform/browser/PaneBrowser.h"
@@ -320,6 +321,7 @@ class TestPaneBrowser : public QObject {
     void bodylessDocumentGivesTheZoomMessage();
     void panesKeepSeparateCookies();
     void cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected();
+    void cacheClearWithoutAnswerGivesUp();
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
     void popUpsOpenOnlyFromThePlayersClick();
@@ -607,7 +609,8 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected() {
     QCOMPARE(game.pictureRequests(), (QList<int>{1, 2}));  // read from the cache
 
     f.form->Command8->click();  // 清理IE缓存
-    QCOMPARE(f.fake.messages.texts(), QStringList{u"IE缓存清理完毕"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(f.fake.messages.texts(), QStringList{u"IE缓存清理完毕"_s},
+                              HttpCacheClear::kAnswerLimitMs);
     QVERIFY(f.fake.processes.started.empty());
     QTest::qWait(3000);
     const QList<BusyGameHost::Poll> around = game.takePolls();
@@ -623,6 +626,52 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(
         game.pictureRequests().count(1) > 1 && game.pictureRequests().count(2) > 1, 20000);
+}
+
+namespace {
+// The cache clear on a real engine whose request can be held back, so that no answer comes.
+class SilentCacheClear : public HttpCacheClear {
+  public:
+    using HttpCacheClear::HttpCacheClear;
+    bool silent = true;
+
+  protected:
+    QString clearRequest() const override {
+        return silent ? u"0"_s : HttpCacheClear::clearRequest();
+    }
+};
+}  // namespace
+
+// A clear whose answer never comes ends within its limit, not done, with its pages gone; the
+// next clear starts afresh and is answered.
+void TestPaneBrowser::cacheClearWithoutAnswerGivesUp() {
+    QTemporaryDir data;
+    QWebEngineProfile profile(u"silent-clear"_s);
+    profile.setPersistentStoragePath(data.filePath(u"storage"_s));
+    profile.setCachePath(data.filePath(u"cache"_s));
+    {
+        SilentCacheClear clear(&profile);
+        std::optional<bool> first, again;
+        QElapsedTimer clock;
+        clock.start();
+        clear.start([&](bool cleared) { first = cleared; });
+        clear.start([&](bool cleared) { again = cleared; });  // asked again meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), HttpCacheClear::kAnswerLimitMs + 5000);
+        // Not given up before its limit (a coarse timer may end 5 % early).
+        QVERIFY2(clock.elapsed() >= HttpCacheClear::kAnswerLimitMs * 95 / 100,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(*first, false);
+        QCOMPARE(again, std::optional<bool>(false));
+        QVERIFY(!clear.clearing());
+
+        clear.silent = false;
+        std::optional<bool> next;
+        clear.start([&](bool cleared) { next = cleared; });
+        QVERIFY(clear.clearing());
+        QTRY_VERIFY_WITH_TIMEOUT(next.has_value(), HttpCacheClear::kAnswerLimitMs + 5000);
+        QCOMPARE(*next, true);
+        QVERIFY(!clear.clearing());
+    }  // before its profile
 }
 
 namespace {

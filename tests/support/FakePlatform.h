@@ -49,12 +49,17 @@ class FakeBrowser : public QWidget, public Browser {
 class FakeBrowserFactory : public BrowserFactory {
   public:
     Browser* createBrowser(int pane, QWidget* parent) override;
-    void clearHttpCache() override { ++cacheClears; }
+    // Answers at once, as `cacheCleared` says.
+    void clearHttpCache(std::function<void(bool)> done) override {
+        ++cacheClears;
+        done(cacheCleared);
+    }
     QString unkeptSessionFolder() const override { return unkeptFolder; }
     FakeBrowser* browser(int pane) const { return browsers[pane == 2 ? 1 : 0]; }
     FakeBrowser* browsers[2] = {nullptr, nullptr};
     int cacheClears = 0;
-    QString unkeptFolder;  // a folder name plays sessions that cannot be kept
+    bool cacheCleared = true;  // the engine's answer to the next clears
+    QString unkeptFolder;      // a folder name plays sessions that cannot be kept
 };
 
 struct ShownMessage {

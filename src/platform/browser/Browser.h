@@ -32,7 +32,9 @@ class BrowserFactory {
     virtual Browser* createBrowser(int pane, QWidget* parent) = 0;
     // Empties the HTTP cache of both panes' sessions; every cookie (session cookies
     // included), login and site storage stays, and running pages keep their connections.
-    virtual void clearHttpCache() = 0;
+    // Returns at once; `done` runs later, once, on the user interface thread: true when every
+    // cache was emptied, false when the engine did not answer within a few seconds.
+    virtual void clearHttpCache(std::function<void(bool cleared)> done) = 0;
     // The folder in which the panes' sessions cannot be kept, so that logins and site storage
     // last only while the launcher runs; empty when they are kept.
     virtual QString unkeptSessionFolder() const = 0;

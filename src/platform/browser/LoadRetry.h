@@ -55,8 +55,8 @@ class LoadRetry : public QObject {
     QUrl address_;
     QTimer due_;
     QElapsedTimer sinceFailure_;
-    int failures_ = 0;        // failed loads of the play page in a row
-    int loadsStarted_ = 0;    // counts every load but the launcher's own page
+    int failures_ = 0;         // failed loads of the play page in a row
+    int loadsStarted_ = 0;     // counts every load but the launcher's own page
     bool ownPageDue_ = false;  // the launcher's own page is on its way into the view
 };
 

@@ -45,8 +45,8 @@ QString retryPage(const QUrl& address, const QString& reason, int retryInSeconds
         u"网络恢复时也会立即重试。</p>\n"
         u"<p>点击窗口上方的“刷新”，可立即重试。</p>\n"
         u"<p class=\"detail\">%2<br>%3</p>"_s.arg(QString::number(retryInSeconds),
-                                                 address.toString().toHtmlEscaped(),
-                                                 reason.toHtmlEscaped());
+                                                  address.toString().toHtmlEscaped(),
+                                                  reason.toHtmlEscaped());
     const QString script =
         uR"(<script>
 const due = Date.now() + %1 * 1000;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWebEngineProfile>
 
 #include "CookieRecord.h"
@@ -68,14 +69,26 @@ Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
     return browser;
 }
 
-void WebEngineBrowserFactory::clearHttpCache() {
-    // The engine empties the cache in the background; the pages carry on.
+// The engine empties the cache in the background; the pages carry on. A session the engine
+// has not started yet has nothing in its cache.
+void WebEngineBrowserFactory::clearHttpCache(std::function<void(bool cleared)> done) {
+    struct Outcome {
+        int waiting = 0;
+        bool cleared = true;
+        std::function<void(bool)> done;
+    };
+    auto outcome = std::make_shared<Outcome>(Outcome{0, true, std::move(done)});
     for (int i = 0; i < 2; ++i) {
         if (!profiles_[i]) continue;
         if (!cacheClears_[i])
             cacheClears_[i] = std::make_unique<HttpCacheClear>(profiles_[i].get());
-        cacheClears_[i]->start();
+        ++outcome->waiting;
+        cacheClears_[i]->start([outcome](bool cleared) {
+            outcome->cleared = outcome->cleared && cleared;
+            if (--outcome->waiting == 0) outcome->done(outcome->cleared);
+        });
     }
+    if (outcome->waiting == 0) QTimer::singleShot(0, [outcome] { outcome->done(true); });
 }
 
 }  // namespace zarvok

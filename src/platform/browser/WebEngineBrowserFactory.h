@@ -27,7 +27,7 @@ class WebEngineBrowserFactory : public BrowserFactory {
     ~WebEngineBrowserFactory() override;
 
     Browser* createBrowser(int pane, QWidget* parent) override;
-    void clearHttpCache() override;
+    void clearHttpCache(std::function<void(bool cleared)> done) override;
     QString unkeptSessionFolder() const override { return unkeptFolder_; }
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
