@@ -27,6 +27,7 @@
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
 #include "platform/NetworkWatch.h"
+#include "platform/ProcessMemory.h"
 #include "platform/browser/HttpCacheClear.h"
 #include "platform/browser/LoadRetry.h"
 #include "platform/browser/PageZoom.h"
@@ -236,6 +237,11 @@ class BusyGameHost {
             response.setHeader("Cache-Control", "max-age=3600");
             return response;
         });
+        // A game's heartbeat: an answer the game never reads.
+        server_->route("/play/heartbeat", [] {
+            static const QByteArray answer(64 * 1024, 'h');
+            return QHttpServerResponse("text/plain", answer);
+        });
         // The game asking its server.
         server_->route("/play/poll", [this](const QHttpServerRequest& request) {
             QMutexLocker lock(&mutex_);
@@ -322,6 +328,7 @@ class TestPaneBrowser : public QObject {
     void panesKeepSeparateCookies();
     void cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected();
     void cacheClearWithoutAnswerGivesUp();
+    void pageThatRunsAwayWithMemoryIsStartedAgain();
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
     void popUpsOpenOnlyFromThePlayersClick();
@@ -626,6 +633,63 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(
         game.pictureRequests().count(1) > 1 && game.pictureRequests().count(2) > 1, 20000);
+}
+
+// A page that asks its host every 20 ms and never reads the answers, for a minute. Its render
+// process is started again once past the limit (lowered for the test), with one message; the
+// login stays, the other pane runs on untouched, and the launcher keeps answering.
+void TestPaneBrowser::pageThatRunsAwayWithMemoryIsStartedAgain() {
+#ifndef Q_OS_LINUX
+    QSKIP("reads the render process's memory from /proc");
+#else
+    BusyGameHost game;
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(2);
+    f.form->TabControl1->setCurrentTab(0);
+    f.open(1);
+    evaluate(f.view(1), u"document.cookie = 'login=kept; max-age=3600'; 0"_s);
+    evaluate(f.view(2), u"window.ticks = 0; setInterval(() => ticks++, 100); 0"_s);
+    const qint64 runaway = f.page(1)->renderProcessPid();
+    const qint64 other = f.page(2)->renderProcessPid();
+    QVERIFY(processMemoryBytes(runaway) > 0);
+    const qint64 limit = processMemoryBytes(runaway) + (48LL << 20);
+    f.browsers.setRendererMemoryLimit(limit);
+
+    // The launcher's own thread answers a timer all the while.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start(50);
+
+    f.page(1)->runJavaScript(
+        u"setInterval(() => fetch('/play/heartbeat', {cache: 'no-store'}).catch(() => {}), 20)"_s);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 most = 0;
+    QList<qint64> pids{runaway};
+    while (clock.elapsed() < 60000) {
+        QTest::qWait(500);
+        const qint64 pid = f.page(1)->renderProcessPid();
+        if (pid > 0 && pid != pids.last()) pids.append(pid);
+        most = std::max(most, processMemoryBytes(pid));
+    }
+    ticker.stop();
+
+    QCOMPARE(pids.size(), 2);  // started again once: the fresh page reads no heartbeat
+    QVERIFY2(most < limit + (64LL << 20), qPrintable(QString::number(most >> 20)));
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s);
+    QCOMPARE(f.fake.messages.texts(),
+             QStringList{u"玩家1的游戏页面占用的内存超过了%1 MB，为了不拖慢电脑，登陆器已重新打开"
+                         u"该页面，登录状态不受影响。"_s.arg(limit >> 20)});
+    QCOMPARE(f.page(2)->renderProcessPid(), other);
+    QVERIFY(evaluate(f.view(2), u"ticks"_s).toInt() > 400);
+    QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+#endif
 }
 
 namespace {

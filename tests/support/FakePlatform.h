@@ -39,6 +39,11 @@ class FakeBrowser : public QWidget, public Browser {
         appliedZoom = 1.0;
     }
     void setPageZoom(double factor, std::function<void(bool)> done) override;
+    // The launcher's answer to a restart for memory; a test plays one by calling it.
+    void onRestartedForMemory(std::function<void(qint64)> restarted) override {
+        restartedForMemory = std::move(restarted);
+    }
+    std::function<void(qint64)> restartedForMemory;
 
     QList<QUrl> navigations;
     QList<double> zooms;       // factors asked for

@@ -21,6 +21,10 @@ class Browser {
     // the page is already known to have a body), with false when the page has no document or
     // body or is being replaced. A new navigation shows normal size.
     virtual void setPageZoom(double factor, std::function<void(bool applied)> done) = 0;
+    // `restarted` runs, on the user interface thread, each time the page took more memory
+    // than the machine can spare and was started again (same session, so the login stays),
+    // with the limit it passed, in bytes.
+    virtual void onRestartedForMemory(std::function<void(qint64 limit)> restarted) = 0;
 };
 
 class BrowserFactory {

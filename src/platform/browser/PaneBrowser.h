@@ -36,6 +36,9 @@ class PaneBrowser : public QWidget, public Browser {
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override;
     void setPageZoom(double factor, std::function<void(bool applied)> done) override;
+    void onRestartedForMemory(std::function<void(qint64 limit)> restarted) override;
+    // What the page's render process may hold before the page is started again.
+    void setRendererMemoryLimit(qint64 bytes);
 
     // The view that runs the page; null before the first navigation.
     WebEngineBrowser* view() const { return view_; }
@@ -53,6 +56,8 @@ class PaneBrowser : public QWidget, public Browser {
 
     std::function<QWebEngineProfile*()> profile_;
     NetworkWatch* network_;
+    std::function<void(qint64)> restartedForMemory_;
+    qint64 memoryLimit_ = 0;  // 0: the watch's own
     QPointer<WebEngineBrowser> view_;
     QPointer<QWidget> watchedWindow_;
     std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden

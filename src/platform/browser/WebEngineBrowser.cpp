@@ -10,6 +10,7 @@
 #include "LoadRetry.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
+#include "RendererMemoryWatch.h"
 #include "WebPopupWindow.h"
 
 namespace zarvok {
@@ -30,7 +31,8 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* net
     : QWebEngineView(parent),
       profile_(profile),
       recovery_(new PageRecovery(this, [this] { installFreshPage(); })),
-      retry_(new LoadRetry(this, network, [this] { recovery_->navigate(awaitedAddress_); })) {
+      retry_(new LoadRetry(this, network, [this] { recovery_->navigate(awaitedAddress_); })),
+      memoryWatch_(new RendererMemoryWatch(this, [this] { restartRunawayPage(); })) {
     installFreshPage();
     // The view passes on the load signals of whichever page it shows.
     connect(this, &QWebEngineView::loadStarted, this, &WebEngineBrowser::forgetBody);
@@ -68,6 +70,19 @@ void WebEngineBrowser::navigate(const QUrl& url) {
         awaitingCookies_ = false;
         recovery_->navigate(awaitedAddress_);
     });
+}
+
+void WebEngineBrowser::setRendererMemoryLimit(qint64 bytes) {
+    memoryWatch_->setLimit(bytes);
+}
+
+// A fresh page on the same profile keeps the session and with it the login; the old page
+// goes, and with it its render process and everything it held. The other pane runs in a
+// process of its own and never notices.
+void WebEngineBrowser::restartRunawayPage() {
+    installFreshPage();
+    if (!awaitedAddress_.isEmpty()) recovery_->navigate(awaitedAddress_);
+    if (restartedForMemory_) restartedForMemory_(memoryWatch_->limit());
 }
 
 // The document is about to be replaced (or is gone): whether it has a body is asked again.

@@ -66,7 +66,15 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
 Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
     auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, network_.get(), parent);
     browser->hide();
+    browser->setRendererMemoryLimit(rendererMemoryLimit_);
+    browsers_.append(browser);
     return browser;
+}
+
+void WebEngineBrowserFactory::setRendererMemoryLimit(qint64 bytes) {
+    rendererMemoryLimit_ = bytes;
+    for (const QPointer<PaneBrowser>& browser : browsers_)
+        if (browser) browser->setRendererMemoryLimit(bytes);
 }
 
 // The engine empties the cache in the background; the pages carry on. A session the engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -11,6 +13,7 @@ class QWebEngineProfile;
 namespace zarvok {
 
 class HttpCacheClear;
+class PaneBrowser;
 class NetworkWatch;
 
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
@@ -33,10 +36,15 @@ class WebEngineBrowserFactory : public BrowserFactory {
     int storagePair() const { return storage_.number(); }
     // Tells the panes when the network comes back.
     NetworkWatch& networkWatch() { return *network_; }
+    // What each pane's render process may hold before its page is started again; the
+    // machine's share by default.
+    void setRendererMemoryLimit(qint64 bytes);
 
   private:
     PaneStoragePair storage_;  // first, so that it is released after the profiles
     QString unkeptFolder_;
+    qint64 rendererMemoryLimit_ = 0;  // 0: the machine's share
+    QList<QPointer<PaneBrowser>> browsers_;
     std::unique_ptr<NetworkWatch> network_;  // before the browsers, which it outlives
     mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
     std::unique_ptr<HttpCacheClear> cacheClears_[2];  // after the profiles, so they go first
