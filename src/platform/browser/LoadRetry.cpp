@@ -58,6 +58,7 @@ void LoadRetry::loadingChanged(QWebEnginePage* page, const QWebEngineLoadingInfo
     switch (info.status()) {
         case QWebEngineLoadingInfo::LoadStartedStatus:
             if (own) return;
+            ownPageDue_ = false;  // a page of the launcher's own still to come is stale
             // A load under way (a try, 刷新, or the page going elsewhere) settles what comes
             // next.
             ++loadsStarted_;
