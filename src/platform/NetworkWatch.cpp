@@ -38,8 +38,7 @@ void NetworkWatch::start() {
     receiver->moveToThread(thread_);
     connect(thread_, &QThread::finished, receiver, &QObject::deleteLater);
     connect(thread_, &QThread::started, receiver, [self, receiver] {
-        if (!QNetworkInformation::loadBackendByFeatures(
-                QNetworkInformation::Feature::Reachability))
+        if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
             return;
         QNetworkInformation* information = QNetworkInformation::instance();
         auto last = std::make_shared<bool>(connected(information->reachability()));
