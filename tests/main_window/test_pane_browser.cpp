@@ -942,10 +942,13 @@ void TestPaneBrowser::unwritableDataFolderIsSaidOnceAtStart() {
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s,
                               20000);
 
+    // The engine never answers a cache clear for a cache folder it could not make: the clear
+    // is not said done.
+    QTRY_COMPARE_WITH_TIMEOUT(f.fake.messages.texts().size(), 2,
+                              HttpCacheClear::kAnswerLimitMs + 5000);
     const QStringList texts = f.fake.messages.texts();
-    QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].contains(QDir::toNativeSeparators(dataFolder)), qPrintable(texts[0]));
-    QCOMPARE(texts[1], u"IE缓存清理完毕"_s);
+    QVERIFY2(texts[1].startsWith(u"IE缓存清理未能完成"_s), qPrintable(texts[1]));
 }
 
 namespace {
