@@ -1226,6 +1226,11 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
     Fixture f(u"127.0.0.1:%1"_s.arg(port));
     QTRY_VERIFY_WITH_TIMEOUT(f.view(1) && showsRetryPage(f.view(1)), 30000);
     f.open(1);
+    const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        QTest::qWait(500);
+        f.form->grab().save(shots + u"/retry-page.png"_s);
+    }
 
     QHttpServer server;
     server.route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
