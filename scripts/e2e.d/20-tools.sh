@@ -1,7 +1,8 @@
 # The maintenance tools. The dialogs are opened from their icon buttons (60-chrome.sh).
 # 清理IE缓存: the panes' caches are emptied; this host runs no batch file, so only the
 # completion message shows.
-xdotool mousemove $((wx + 240)) $((wy + 32)) click 1; sleep 1
+xdotool mousemove $((wx + 240)) $((wy + 32)) click 1
+wait_message "the message of 清理IE缓存"
 shot 06-ie-cache-message
 xdotool key Return; sleep 0.3
 

@@ -54,7 +54,8 @@ apply_look() {  # NAME SKIN_ROW BACKGROUND
   panel_click 324 396  # 确定
   sleep 0.5
   locate_main
-  xdotool mousemove $((wx + 240)) $((wy + 32)) click 1; sleep 1  # 清理IE缓存
+  xdotool mousemove $((wx + 240)) $((wy + 32)) click 1  # 清理IE缓存
+  wait_message "the message of 清理IE缓存"
   shot "$name-message"
   xdotool key Return; sleep 0.4
 }

@@ -49,7 +49,8 @@ shot 52-floating-menu-tools
 # 清理IE缓存 from the submenu: the message stands by the floating window, which stays.
 xdotool key Escape Escape; sleep 0.3
 open_floating_menu
-xdotool key Down Right Down Return; sleep 1
+xdotool key Down Right Down Return
+wait_message "the message of 清理IE缓存 from the menu"
 shot 53-floating-ie-cache-message
 xdotool key Return; sleep 0.5
 floating_shown && ! main_shown || fail "清理IE缓存 from the menu left floating mode"

@@ -149,4 +149,10 @@ wait_main() {  # shown / hidden
     wait_while "the main window" main_shown
   fi
 }
+# Waits for a message box of the launcher (captioned with its title, without the version), as
+# one that comes once the work is done (清理IE缓存 says it when the engine has answered).
+wait_message() {  # what
+  window_named '^Zarvok简洁登陆器$' "$1" >/dev/null
+  sleep 0.3
+}
 shot() { import -window root "$out/$1.png"; echo "e2e: $out/$1.png"; }

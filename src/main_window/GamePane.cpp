@@ -1,6 +1,8 @@
 #include "GamePane.h"
 
+#include <QGuiApplication>
 #include <QPointer>
+#include <QTimer>
 
 #include "app/RedrawHold.h"
 #include "platform/MessageBoxes.h"
@@ -14,6 +16,15 @@ namespace zarvok {
 namespace {
 // One frame at 60 frames a second: about what the page needs to take a zoom step.
 constexpr int kZoomRedrawHoldMs = 16;
+// How often a message that waits for the pointer looks again, and for how long at most.
+constexpr int kPointerLookMs = 200;
+constexpr int kPointerWaitMs = 60000;
+
+QString sizeText(qint64 bytes) {
+    if (bytes >= (1LL << 30))
+        return QString::number(double(bytes) / (1LL << 30), 'g', 3) + QStringLiteral(" GB");
+    return QString::number(bytes >> 20) + QStringLiteral(" MB");
+}
 }  // namespace
 
 GamePane::GamePane(const PaneControls& controls, MessageBoxes& messages, QUrl playPage,
@@ -25,6 +36,10 @@ GamePane::GamePane(const PaneControls& controls, MessageBoxes& messages, QUrl pl
       owner_(owner) {
     // A closed pane's slider is disabled, so its click catcher answers instead.
     c_.slider->setEnabled(false);
+    QPointer<GamePane> self(this);
+    c_.browser->onRestartedForMemory([self](qint64 limit) {
+        if (self) self->restartedForMemory(limit);
+    });
 }
 
 bool GamePane::isOpen() const {
@@ -96,6 +111,28 @@ void GamePane::zoom() {
 
 void GamePane::clickCatcherClicked() {
     warn(paneText("玩家%1未开启，无法进行缩放！"));
+}
+
+// Said once for restarts in a row: a box still open is not given again.
+void GamePane::restartedForMemory(qint64 limit) {
+    warnWhenPointerFree(
+        paneText("玩家%1的游戏页面占用的内存超过了%2，为了不拖慢电脑，登陆器已重新打开该页面，"
+                 "登录状态不受影响。")
+            .arg(sizeText(limit)));
+}
+
+// A message box takes the pointer: one that opened in the middle of a drag (the slider, the
+// window by its title row) would leave that drag without its release. A message that comes by
+// itself waits until no button is held, a minute at most.
+void GamePane::warnWhenPointerFree(const QString& text, int waitedMs) {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton && waitedMs < kPointerWaitMs) {
+        QTimer::singleShot(kPointerLookMs, this, [this, text, waitedMs] {
+            warnWhenPointerFree(text, waitedMs + kPointerLookMs);
+        });
+        return;
+    }
+    c_.slider->endDrag();
+    if (!messages_.isShowing(text)) warn(text);
 }
 
 void GamePane::warn(const QString& text) const {

@@ -52,6 +52,8 @@ class GamePane : public QObject {
 
   private:
     void warn(const QString& text) const;
+    void restartedForMemory(qint64 limit);
+    void warnWhenPointerFree(const QString& text, int waitedMs = 0);
     QString paneText(const char* pattern) const;
 
     PaneControls c_;

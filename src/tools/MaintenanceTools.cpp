@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QPointer>
 
 #include "JunkCleanerBatch.h"
 #include "app/Form.h"
@@ -26,6 +27,11 @@ QString junkCleanerNotHereText() {
     return u"清理系统垃圾只清理Windows的系统文件夹，这里没有可清理的内容。"_s;
 }
 
+// The engine did not answer the panes' cache clear in time.
+QString cacheNotClearedText() {
+    return u"IE缓存清理未能完成：游戏窗口的浏览器没有及时响应，缓存没有清理，请稍后再试。"_s;
+}
+
 QString snapShotProgramName() {
 #ifdef Q_OS_WIN
     return u"SnapShot.exe"_s;
@@ -48,18 +54,25 @@ bool writeJunkCleanerBatch(const QString& name) {
 }  // namespace
 
 void MaintenanceTools::CleanIECache(QWidget* owner) {
-    // The panes keep their cache in their own sessions, which no batch file reaches.
-    context_.platform.browsers.clearHttpCache();
     // The delivered batch file clears the host browser's cache where a command interpreter
-    // can run it.
-    if (context_.platform.processes.runsBatchFiles() &&
-        !startFromLauncherFolder(owner, ieCacheBatchName(),
-                                 u"找不到IE缓存清理程序，请检查登陆器目录中的%1。"_s,
-                                 u"无法启动IE缓存清理程序%1，IE缓存没有清理。"_s)) {
-        return;
-    }
-    // Shown right after the start, while the batch file may still be running.
-    context_.platform.messages.show(owner, MessageIcon::Information, u"IE缓存清理完毕"_s);
+    // can run it; one that cannot be started is said at once.
+    const bool batchStarted =
+        !context_.platform.processes.runsBatchFiles() ||
+        startFromLauncherFolder(owner, ieCacheBatchName(),
+                                u"找不到IE缓存清理程序，请检查登陆器目录中的%1。"_s,
+                                u"无法启动IE缓存清理程序%1，IE缓存没有清理。"_s);
+    // The panes keep their cache in their own sessions, which no batch file reaches. The
+    // cleaner is said done once the engine has answered that they are empty (while the batch
+    // file may still be running), and not done when it did not answer.
+    MessageBoxes& messages = context_.platform.messages;
+    const QPointer<QWidget> over(owner);
+    context_.platform.browsers.clearHttpCache([&messages, over, batchStarted](bool cleared) {
+        if (!batchStarted) return;
+        if (cleared)
+            messages.show(over, MessageIcon::Information, u"IE缓存清理完毕"_s);
+        else
+            messages.show(over, MessageIcon::Warning, cacheNotClearedText());
+    });
 }
 
 void MaintenanceTools::CleanSystemJunk(QWidget* owner) {

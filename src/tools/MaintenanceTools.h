@@ -14,8 +14,10 @@ class MaintenanceTools {
     explicit MaintenanceTools(FormContext& context) : context_(context) {}
 
     // Empties both panes' HTTP caches and, where the host runs batch files, starts the
-    // delivered cache-cleaning batch file of the launcher folder, minimized; then says that
-    // the cache is cleared, or warns instead when the batch file cannot be started.
+    // delivered cache-cleaning batch file of the launcher folder, minimized; warns at once
+    // when the batch file cannot be started, else says that the cache is cleared once the
+    // panes' caches are empty, or that the clear could not be completed when the engine does
+    // not answer within a few seconds.
     void CleanIECache(QWidget* owner);
     // Writes xtql.bat into the current working directory and starts it in a normal console,
     // only once the whole file is written; a failing step ends the run without a word. Where

@@ -101,6 +101,7 @@ class TestGamePanes : public QObject {
     void resetOnClosedPaneZoomsTheHiddenPage();
     void clickCatcherAnswersOnlyWhileSliderIsDisabled();
     void bothPanesCanBeOpenAtOnce();
+    void restartForMemoryIsSaidOnceThePointerIsFree();
 };
 
 void TestGamePanes::closedPaneActionsOnlyWarn_data() {
@@ -364,6 +365,33 @@ void TestGamePanes::zoomFailureDuringADragLeavesNoDragBehind() {
     QTest::mouseRelease(slider, Qt::LeftButton, {}, handle - QPoint(40, 0));
     QVERIFY(slider->value() < value);
     QCOMPARE(f.browser(1)->appliedZoom, slider->value() / 50.0);
+}
+
+// The page of a pane was started again for its memory while the player drags the slider: the
+// message waits for the release, and restarts in a row give one box.
+void TestGamePanes::restartForMemoryIsSaidOnceThePointerIsFree() {
+    Fixture f;
+    f.openPane(2);
+    Slider* slider = f.pane(2).slider;
+    QWindow* window = f.form.windowHandle();
+    const QPoint handle = slider->mapTo(&f.form, handleCentre(slider));
+    QTest::mousePress(window, Qt::LeftButton, {}, handle);
+    QTest::mouseMove(window, handle + QPoint(30, 0));
+    QVERIFY(slider->isSliderDown());
+
+    f.browser(2)->restartedForMemory(3LL << 30);
+    QTest::qWait(600);
+    QVERIFY(f.t.fake.messages.shown.empty());
+    QVERIFY(slider->isSliderDown());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, handle + QPoint(30, 0));
+    const QString text =
+        u"玩家2的游戏页面占用的内存超过了3 GB，为了不拖慢电脑，登陆器已重新打开该"
+        u"页面，登录状态不受影响。"_s;
+    QTRY_COMPARE(f.t.fake.messages.texts(), QStringList{text});
+    QCOMPARE(f.t.fake.messages.shown[0].icon, MessageIcon::Warning);
+    f.browser(2)->restartedForMemory(3LL << 30);
+    QTest::qWait(300);
+    QCOMPARE(f.t.fake.messages.texts(), QStringList{text});
 }
 
 void TestGamePanes::resetOnClosedPaneZoomsTheHiddenPage() {

@@ -26,6 +26,10 @@
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
+#include "platform/NetworkWatch.h"
+#include "platform/ProcessMemory.h"
+#include "platform/browser/HttpCacheClear.h"
+#include "platform/browser/LoadRetry.h"
 #include "platform/browser/PageZoom.h"
 #include "platform/browser/PaneBrowser.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
@@ -140,6 +144,21 @@ bool showsStoppedPage(QWidget* view) {
            !text.contains(u"Chromium"_s) && !text.contains(u"ERR_"_s);
 }
 
+// The pane shows the launcher's own page for a play page that could not be loaded: its words
+// say that it is tried again by itself, and that 刷新 tries now.
+bool showsRetryPage(QWidget* view) {
+    if (evaluate(view, u"document.title"_s, 3000) != u"游戏页面暂时无法打开"_s) return false;
+    const QString text = evaluate(view, u"document.body.innerText"_s, 3000).toString();
+    return text.contains(u"自动重试"_s) && text.contains(u"“刷新”，可立即重试"_s);
+}
+
+// A loopback port that nobody listens on.
+quint16 unusedPort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost)) return 0;
+    return probe.serverPort();
+}
+
 // A game host on loopback that counts the play page's requests.
 class GameHost {
   public:
@@ -217,6 +236,11 @@ class BusyGameHost {
             QHttpServerResponse response("text/javascript", "var picture = 1;");
             response.setHeader("Cache-Control", "max-age=3600");
             return response;
+        });
+        // A game's heartbeat: an answer the game never reads.
+        server_->route("/play/heartbeat", [] {
+            static const QByteArray answer(64 * 1024, 'h');
+            return QHttpServerResponse("text/plain", answer);
         });
         // The game asking its server.
         server_->route("/play/poll", [this](const QHttpServerRequest& request) {
@@ -303,6 +327,8 @@ class TestPaneBrowser : public QObject {
     void bodylessDocumentGivesTheZoomMessage();
     void panesKeepSeparateCookies();
     void cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected();
+    void cacheClearWithoutAnswerGivesUp();
+    void pageThatRunsAwayWithMemoryIsStartedAgain();
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
     void popUpsOpenOnlyFromThePlayersClick();
@@ -320,7 +346,10 @@ class TestPaneBrowser : public QObject {
     void stuckPageIsRecovered_data();
     void stuckPageIsRecovered();
     void failedLoadRecoversWithRefresh();
-    void unusableHostShowsTheErrorPage();
+    void failedLoadsAreTriedAgainByThemselves_data();
+    void failedLoadsAreTriedAgainByThemselves();
+    void runningPagesAndPagesElsewhereAreNotReloaded();
+    void unusableHostIsSaidInThePane();
     void sessionsSurviveTheLauncherEnding();
 };
 
@@ -587,7 +616,8 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected() {
     QCOMPARE(game.pictureRequests(), (QList<int>{1, 2}));  // read from the cache
 
     f.form->Command8->click();  // 清理IE缓存
-    QCOMPARE(f.fake.messages.texts(), QStringList{u"IE缓存清理完毕"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(f.fake.messages.texts(), QStringList{u"IE缓存清理完毕"_s},
+                              HttpCacheClear::kAnswerLimitMs);
     QVERIFY(f.fake.processes.started.empty());
     QTest::qWait(3000);
     const QList<BusyGameHost::Poll> around = game.takePolls();
@@ -603,6 +633,109 @@ void TestPaneBrowser::cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected() {
     }
     QTRY_VERIFY_WITH_TIMEOUT(
         game.pictureRequests().count(1) > 1 && game.pictureRequests().count(2) > 1, 20000);
+}
+
+// A page that asks its host every 20 ms and never reads the answers, for a minute. Its render
+// process is started again once past the limit (lowered for the test), with one message; the
+// login stays, the other pane runs on untouched, and the launcher keeps answering.
+void TestPaneBrowser::pageThatRunsAwayWithMemoryIsStartedAgain() {
+#ifndef Q_OS_LINUX
+    QSKIP("reads the render process's memory from /proc");
+#else
+    BusyGameHost game;
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(2);
+    f.form->TabControl1->setCurrentTab(0);
+    f.open(1);
+    evaluate(f.view(1), u"document.cookie = 'login=kept; max-age=3600'; 0"_s);
+    evaluate(f.view(2), u"window.ticks = 0; setInterval(() => ticks++, 100); 0"_s);
+    const qint64 runaway = f.page(1)->renderProcessPid();
+    const qint64 other = f.page(2)->renderProcessPid();
+    QVERIFY(processMemoryBytes(runaway) > 0);
+    const qint64 limit = processMemoryBytes(runaway) + (48LL << 20);
+    f.browsers.setRendererMemoryLimit(limit);
+
+    // The launcher's own thread answers a timer all the while.
+    QElapsedTimer sinceTick;
+    qint64 longestGap = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestGap = std::max(longestGap, sinceTick.restart()); });
+    sinceTick.start();
+    ticker.start(50);
+
+    f.page(1)->runJavaScript(
+        u"setInterval(() => fetch('/play/heartbeat', {cache: 'no-store'}).catch(() => {}), 20)"_s);
+    QElapsedTimer clock;
+    clock.start();
+    qint64 most = 0;
+    QList<qint64> pids{runaway};
+    while (clock.elapsed() < 60000) {
+        QTest::qWait(500);
+        const qint64 pid = f.page(1)->renderProcessPid();
+        if (pid > 0 && pid != pids.last()) pids.append(pid);
+        most = std::max(most, processMemoryBytes(pid));
+    }
+    ticker.stop();
+
+    QCOMPARE(pids.size(), 2);  // started again once: the fresh page reads no heartbeat
+    QVERIFY2(most < limit + (64LL << 20), qPrintable(QString::number(most >> 20)));
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s);
+    QCOMPARE(f.fake.messages.texts(),
+             QStringList{u"玩家1的游戏页面占用的内存超过了%1 MB，为了不拖慢电脑，登陆器已重新打开"
+                         u"该页面，登录状态不受影响。"_s.arg(limit >> 20)});
+    QCOMPARE(f.page(2)->renderProcessPid(), other);
+    QVERIFY(evaluate(f.view(2), u"ticks"_s).toInt() > 400);
+    QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+#endif
+}
+
+namespace {
+// The cache clear on a real engine whose request can be held back, so that no answer comes.
+class SilentCacheClear : public HttpCacheClear {
+  public:
+    using HttpCacheClear::HttpCacheClear;
+    bool silent = true;
+
+  protected:
+    QString clearRequest() const override {
+        return silent ? u"0"_s : HttpCacheClear::clearRequest();
+    }
+};
+}  // namespace
+
+// A clear whose answer never comes ends within its limit, not done, with its pages gone; the
+// next clear starts afresh and is answered.
+void TestPaneBrowser::cacheClearWithoutAnswerGivesUp() {
+    QTemporaryDir data;
+    QWebEngineProfile profile(u"silent-clear"_s);
+    profile.setPersistentStoragePath(data.filePath(u"storage"_s));
+    profile.setCachePath(data.filePath(u"cache"_s));
+    {
+        SilentCacheClear clear(&profile);
+        std::optional<bool> first, again;
+        QElapsedTimer clock;
+        clock.start();
+        clear.start([&](bool cleared) { first = cleared; });
+        clear.start([&](bool cleared) { again = cleared; });  // asked again meanwhile
+        QTRY_VERIFY_WITH_TIMEOUT(first.has_value(), HttpCacheClear::kAnswerLimitMs + 5000);
+        // Not given up before its limit (a coarse timer may end 5 % early).
+        QVERIFY2(clock.elapsed() >= HttpCacheClear::kAnswerLimitMs * 95 / 100,
+                 qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(*first, false);
+        QCOMPARE(again, std::optional<bool>(false));
+        QVERIFY(!clear.clearing());
+
+        clear.silent = false;
+        std::optional<bool> next;
+        clear.start([&](bool cleared) { next = cleared; });
+        QVERIFY(clear.clearing());
+        QTRY_VERIFY_WITH_TIMEOUT(next.has_value(), HttpCacheClear::kAnswerLimitMs + 5000);
+        QCOMPARE(*next, true);
+        QVERIFY(!clear.clearing());
+    }  // before its profile
 }
 
 namespace {
@@ -809,10 +942,13 @@ void TestPaneBrowser::unwritableDataFolderIsSaidOnceAtStart() {
     QTRY_COMPARE_WITH_TIMEOUT(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s,
                               20000);
 
+    // The engine never answers a cache clear for a cache folder it could not make: the clear
+    // is not said done.
+    QTRY_COMPARE_WITH_TIMEOUT(f.fake.messages.texts().size(), 2,
+                              HttpCacheClear::kAnswerLimitMs + 5000);
     const QStringList texts = f.fake.messages.texts();
-    QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[0].contains(QDir::toNativeSeparators(dataFolder)), qPrintable(texts[0]));
-    QCOMPARE(texts[1], u"IE缓存清理完毕"_s);
+    QVERIFY2(texts[1].startsWith(u"IE缓存清理未能完成"_s), qPrintable(texts[1]));
 }
 
 namespace {
@@ -1086,43 +1222,114 @@ void TestPaneBrowser::stuckPageIsRecovered() {
 }
 
 void TestPaneBrowser::failedLoadRecoversWithRefresh() {
-    // A host that is not there yet at start-up: its port is taken and let go again.
-    quint16 port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost));
-        port = probe.serverPort();
-    }
+    const quint16 port = unusedPort();  // the host is not there yet at start-up
     Fixture f(u"127.0.0.1:%1"_s.arg(port));
-    QTRY_VERIFY_WITH_TIMEOUT(f.view(1), 20000);
-    const QUrl page = f.launcher.config().playPageUrl();
-    // The engine's error page stands under the play page's address.
-    QTRY_VERIFY_WITH_TIMEOUT(
-        f.view(1)->url() == page && evaluate(f.view(1), u"document.readyState"_s) == u"complete"_s,
-        30000);
-    QVERIFY(evaluate(f.view(1), u"document.title"_s) != u"play"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.view(1) && showsRetryPage(f.view(1)), 30000);
     f.open(1);
+    const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
+    if (!shots.isEmpty()) {
+        QTest::qWait(500);
+        f.form->grab().save(shots + u"/retry-page.png"_s);
+    }
 
     QHttpServer server;
     server.route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
     QCOMPARE(server.listen(QHostAddress::LocalHost, port), port);
     f.form->Command4->click();  // 刷新
-    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    // Sooner than any try of its own could come.
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), LoadRetry::kLeastWaitMs);
     QCOMPARE(evaluate(f.view(1), u"document.title"_s).toString(), u"play"_s);
 }
 
-// A host with an inner space: the pane shows the browser's error page, not an empty one.
-void TestPaneBrowser::unusableHostShowsTheErrorPage() {
+// The host is down at start and comes up 10 s later; pane 2 is open on its tab, which is not
+// in front. Both panes load the page by themselves, on the schedule, with no 刷新.
+void TestPaneBrowser::failedLoadsAreTriedAgainByThemselves_data() {
+    QTest::addColumn<bool>("answersAtOnce");  // a 503 at once, else nobody listens
+    QTest::newRow("nobody listens") << false;
+    QTest::newRow("the host answers 503 at once, then the network comes back") << true;
+}
+
+void TestPaneBrowser::failedLoadsAreTriedAgainByThemselves() {
+    QFETCH(bool, answersAtOnce);
+    const quint16 port = unusedPort();
+    std::atomic<int> requests = 0;
+    std::atomic<bool> up = false;
+    std::unique_ptr<QHttpServer> server;
+    const auto serve = [&] {
+        server = std::make_unique<QHttpServer>();
+        server->route("/play/play.html", [&] {
+            ++requests;
+            if (up) return QHttpServerResponse("text/html", kPlayPage);
+            return QHttpServerResponse("text/html", "<h1>maintenance</h1>",
+                                       QHttpServerResponder::StatusCode::ServiceUnavailable);
+        });
+        QCOMPARE(server->listen(QHostAddress::LocalHost, port), port);
+    };
+    if (answersAtOnce) serve();
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    Fixture f(u"127.0.0.1:%1"_s.arg(port));
+    f.open(2);
+    f.form->TabControl1->setCurrentTab(0);
+    f.open(1);
+    QTRY_VERIFY_WITH_TIMEOUT(showsRetryPage(f.view(1)) && showsRetryPage(f.view(2)), 30000);
+    QTest::qWait(int(std::max<qint64>(0, 10000 - sinceStart.elapsed())));
+
+    if (answersAtOnce) {
+        // Tries at about 0, 2 and 6 s for each pane; a try a little late is no fault, one more
+        // than the schedule allows is.
+        QVERIFY2(requests >= 4 && requests <= 8, qPrintable(QString::number(requests)));
+        up = true;
+        // The next try of the schedule is some seconds away; the network back tries at once.
+        const int before = requests;
+        emit f.browsers.networkWatch().networkBack();
+        QTRY_VERIFY_WITH_TIMEOUT(requests >= before + 2, LoadRetry::kLeastWaitMs + 1500);
+    } else {
+        up = true;
+        serve();
+    }
+    // Within the longest wait that can be due by now, and a generous load.
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), LoadRetry::kWaitsMs[3] + 20000);
+    QCOMPARE(f.form->TabControl1->currentTab(), 0);
+    QVERIFY(f.fake.messages.shown.empty());
+}
+
+// A page that loaded keeps running when its host goes away for a while (its own requests fail
+// meanwhile), and a page the game went to that fails to load is left as it is.
+void TestPaneBrowser::runningPagesAndPagesElsewhereAreNotReloaded() {
+    const quint16 port = unusedPort();
+    auto server = std::make_unique<QHttpServer>();
+    server->route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
+    QCOMPARE(server->listen(QHostAddress::LocalHost, port), port);
+    Fixture f(u"127.0.0.1:%1"_s.arg(port));
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    evaluate(f.view(1),
+             u"window.mark = 'kept'; setInterval(() => fetch('/play/poll')"
+             ".catch(() => {}), 200); 0"_s);
+    server.reset();  // the host goes away
+    evaluate(f.view(2), u"location.href = '/play/shop.html'; 0"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.view(2)->url().path() == u"/play/shop.html"_s &&
+                                 evaluate(f.view(2), u"document.readyState"_s) == u"complete"_s,
+                             30000);
+
+    // Longer than the first two waits of the schedule.
+    QTest::qWait(LoadRetry::kWaitsMs[0] + LoadRetry::kWaitsMs[1] + 2000);
+    QCOMPARE(evaluate(f.view(1), u"window.mark"_s).toString(), u"kept"_s);
+    QCOMPARE(f.view(1)->url(), f.launcher.config().playPageUrl());
+    QCOMPARE(f.view(2)->url().path(), u"/play/shop.html"_s);
+    QVERIFY(!showsRetryPage(f.view(2)));
+}
+
+// A host with an inner space: the pane says which address it could not open.
+void TestPaneBrowser::unusableHostIsSaidInThePane() {
     Fixture f(u"game example.com"_s);
     auto* view = qobject_cast<QWebEngineView*>(f.view(1));
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
-    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 30000);
-    QCOMPARE(finished.first().first().toBool(), false);
-    QCOMPARE(view->url(), f.launcher.config().playPageUrl());
     f.open(1);
-    QString text;
-    view->page()->toPlainText([&text](const QString& t) { text = t; });
-    QTRY_VERIFY_WITH_TIMEOUT(text.contains(u"unusable-game-host.invalid"_s), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsRetryPage(view), 30000);
+    QVERIFY(evaluate(view, u"document.body.innerText"_s)
+                .toString()
+                .contains(u"unusable-game-host.invalid"_s));
 }
 
 void TestPaneBrowser::sessionsSurviveTheLauncherEnding() {

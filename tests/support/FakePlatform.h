@@ -39,6 +39,11 @@ class FakeBrowser : public QWidget, public Browser {
         appliedZoom = 1.0;
     }
     void setPageZoom(double factor, std::function<void(bool)> done) override;
+    // The launcher's answer to a restart for memory; a test plays one by calling it.
+    void onRestartedForMemory(std::function<void(qint64)> restarted) override {
+        restartedForMemory = std::move(restarted);
+    }
+    std::function<void(qint64)> restartedForMemory;
 
     QList<QUrl> navigations;
     QList<double> zooms;       // factors asked for
@@ -49,7 +54,11 @@ class FakeBrowser : public QWidget, public Browser {
 class FakeBrowserFactory : public BrowserFactory {
   public:
     Browser* createBrowser(int pane, QWidget* parent) override;
-    void clearHttpCache() override { ++cacheClears; }
+    // Answers at once, as `cacheCleared` says.
+    void clearHttpCache(std::function<void(bool)> done) override {
+        ++cacheClears;
+        done(cacheCleared);
+    }
     QString unkeptSessionFolder() const override { return unkeptFolder; }
     void whenLoginRecordStepsAside(std::function<void(const QString&)> told) override {
         recordStepsAside = std::move(told);
@@ -57,8 +66,10 @@ class FakeBrowserFactory : public BrowserFactory {
     FakeBrowser* browser(int pane) const { return browsers[pane == 2 ? 1 : 0]; }
     FakeBrowser* browsers[2] = {nullptr, nullptr};
     int cacheClears = 0;
-    QString unkeptFolder;  // a folder name plays sessions that cannot be kept
-    std::function<void(const QString&)> recordStepsAside;  // called by a test, as the engine's
+    bool cacheCleared = true;  // the engine's answer to the next clears
+    QString unkeptFolder;      // a folder name plays sessions that cannot be kept
+    // Called by a test where the real factory would call it: the record stepped aside.
+    std::function<void(const QString&)> recordStepsAside;
 };
 
 struct ShownMessage {

@@ -195,6 +195,25 @@ class TestTools : public QObject {
         QCOMPARE(t.fake.messages.shown[0].text, kJunkCleanerNotHere);
     }
 
+    // The engine did not answer the panes' cache clear in time: the cleaner is not said
+    // done, with the batch file started or where none runs.
+    void cacheClearWithoutAnswerIsNotSaidDone() {
+        for (bool interpreter : {true, false}) {
+            LauncherFolder folder(true);
+            TestLauncher t(folder.dir.path());
+            t.fake.processes.batchFiles = interpreter;
+            t.fake.browsers.cacheCleared = false;
+            QWidget owner;
+            MaintenanceTools(t.launcher.context()).CleanIECache(&owner);
+            QCOMPARE(t.fake.processes.started.size(), size_t(interpreter ? 1 : 0));
+            QCOMPARE(t.fake.messages.shown.size(), size_t(1));
+            QCOMPARE(t.fake.messages.shown[0].icon, MessageIcon::Warning);
+            QCOMPARE(t.fake.messages.shown[0].text,
+                     u"IE缓存清理未能完成：游戏窗口的浏览器没有及时响应，缓存没有清理，"
+                     u"请稍后再试。"_s);
+        }
+    }
+
     // The two launcher-folder tools: what is started and what the user is told.
     void launcherFolderTools_data() {
         QTest::addColumn<QString>("tool");

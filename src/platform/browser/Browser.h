@@ -21,6 +21,10 @@ class Browser {
     // the page is already known to have a body), with false when the page has no document or
     // body or is being replaced. A new navigation shows normal size.
     virtual void setPageZoom(double factor, std::function<void(bool applied)> done) = 0;
+    // `restarted` runs, on the user interface thread, each time the page took more memory
+    // than the machine can spare and was started again (same session, so the login stays),
+    // with the limit it passed, in bytes.
+    virtual void onRestartedForMemory(std::function<void(qint64 limit)> restarted) = 0;
 };
 
 class BrowserFactory {
@@ -32,7 +36,9 @@ class BrowserFactory {
     virtual Browser* createBrowser(int pane, QWidget* parent) = 0;
     // Empties the HTTP cache of both panes' sessions; every cookie (session cookies
     // included), login and site storage stays, and running pages keep their connections.
-    virtual void clearHttpCache() = 0;
+    // Returns at once; `done` runs later, once, on the user interface thread: true when every
+    // cache was emptied, false when the engine did not answer within a few seconds.
+    virtual void clearHttpCache(std::function<void(bool cleared)> done) = 0;
     // The folder in which the panes' sessions cannot be kept, so that logins and site storage
     // last only while the launcher runs; empty when they are kept.
     virtual QString unkeptSessionFolder() const = 0;

@@ -71,17 +71,32 @@ class HttpCacheClear::ToolsPage : public QWebEnginePage {
     std::function<void()> answered_;
 };
 
-HttpCacheClear::HttpCacheClear(QWebEngineProfile* profile) : profile_(profile) {}
+HttpCacheClear::HttpCacheClear(QWebEngineProfile* profile) : profile_(profile) {
+    answerLimit_.setSingleShot(true);
+    answerLimit_.setInterval(kAnswerLimitMs);
+    connect(&answerLimit_, &QTimer::timeout, this, &HttpCacheClear::gaveUp);
+}
 
 HttpCacheClear::~HttpCacheClear() {
     if (inspected_) inspected_->setDevToolsPage(nullptr);
 }
 
-void HttpCacheClear::start() {
+void HttpCacheClear::start(std::function<void(bool cleared)> done) {
     if (inspected_) {
-        again_ = true;
+        again_.push_back(std::move(done));
         return;
     }
+    waiting_.push_back(std::move(done));
+    begin();
+}
+
+QString HttpCacheClear::clearRequest() const {
+    return kClearBrowserCache;
+}
+
+void HttpCacheClear::begin() {
+    ++run_;
+    answerLimit_.start();
     inspected_ = std::make_unique<QWebEnginePage>(profile_);
     connect(inspected_.get(), &QWebEnginePage::loadFinished, this, &HttpCacheClear::inspectedLoaded,
             Qt::SingleShotConnection);
@@ -90,9 +105,9 @@ void HttpCacheClear::start() {
 
 // The tools attach to a page that has a document.
 void HttpCacheClear::inspectedLoaded() {
-    tools_ = std::make_unique<ToolsPage>(profile_, [this] {
+    tools_ = std::make_unique<ToolsPage>(profile_, [this, run = run_] {
         // Not from within the page's own call.
-        QTimer::singleShot(0, this, &HttpCacheClear::answered);
+        QTimer::singleShot(0, this, [this, run] { answered(run); });
     });
     connect(tools_.get(), &QWebEnginePage::loadFinished, this, &HttpCacheClear::toolsLoaded,
             Qt::SingleShotConnection);
@@ -100,15 +115,29 @@ void HttpCacheClear::inspectedLoaded() {
 }
 
 void HttpCacheClear::toolsLoaded() {
-    tools_->runJavaScript(kClearBrowserCache);
+    tools_->runJavaScript(clearRequest());
 }
 
-void HttpCacheClear::answered() {
-    if (!inspected_) return;
+void HttpCacheClear::answered(int run) {
+    if (!inspected_ || run != run_) return;
+    answerLimit_.stop();
     inspected_->setDevToolsPage(nullptr);
     tools_.reset();
     inspected_.reset();
-    if (std::exchange(again_, false)) start();
+    for (auto& done : std::exchange(waiting_, {})) done(true);
+    waiting_ = std::exchange(again_, {});
+    if (!waiting_.empty()) begin();
+}
+
+// Without an answer the pages go, so that nothing of this clear stays behind; those asking
+// meanwhile learn that it did not happen, and the next clear starts afresh.
+void HttpCacheClear::gaveUp() {
+    if (inspected_) inspected_->setDevToolsPage(nullptr);
+    tools_.reset();
+    inspected_.reset();
+    std::vector<std::function<void(bool)>> told = std::exchange(waiting_, {});
+    for (auto& done : std::exchange(again_, {})) told.push_back(std::move(done));
+    for (auto& done : told) done(false);
 }
 
 }  // namespace zarvok

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class QWebEngineProfile;
 class QWebEnginePage;
@@ -15,7 +18,8 @@ namespace zarvok {
 //
 // The developer tools' protocol is spoken in-process, through a tools page attached to a blank
 // page of the profile; neither runs the tools' own program. Both pages exist only until the
-// engine has answered.
+// engine has answered, or for a few seconds when it does not: then they go, the clear counts
+// as not done, and the next one starts afresh.
 class HttpCacheClear : public QObject {
     Q_OBJECT
   public:
@@ -23,20 +27,36 @@ class HttpCacheClear : public QObject {
     explicit HttpCacheClear(QWebEngineProfile* profile);
     ~HttpCacheClear() override;
 
-    // Starts emptying the cache and returns at once.
-    void start();
+    // Starts emptying the cache and returns at once; `done` runs once, on the user interface
+    // thread, with whether the engine answered that the cache is empty. Asked again while a
+    // clear runs, the cache is emptied once more after it.
+    void start(std::function<void(bool cleared)> done);
+
+    // Whether a clear is under way, its pages with it.
+    bool clearing() const { return inspected_ != nullptr; }
+
+    static constexpr int kAnswerLimitMs = 8000;  // "a few seconds", also on a busy machine
+
+  protected:
+    // The request that empties the cache, run in the tools page.
+    virtual QString clearRequest() const;
 
   private:
     class ToolsPage;
 
     void inspectedLoaded();
     void toolsLoaded();
-    void answered();
+    void answered(int run);
+    void gaveUp();
+    void begin();
 
     QWebEngineProfile* profile_;
     std::unique_ptr<QWebEnginePage> inspected_;
     std::unique_ptr<ToolsPage> tools_;
-    bool again_ = false;  // asked again while the cache was being emptied
+    QTimer answerLimit_;
+    int run_ = 0;                                     // the clear whose answer counts
+    std::vector<std::function<void(bool)>> waiting_;  // for the clear under way
+    std::vector<std::function<void(bool)>> again_;    // for one more clear after it
 };
 
 }  // namespace zarvok

@@ -3,31 +3,11 @@
 #include <QPointer>
 #include <QWebEngineView>
 
+#include "OwnPages.h"
+
 namespace zarvok {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-// The launcher's own page, in its own words, for a game it no longer restarts by itself: what
-// happened, and what brings the game back.
-const char kStoppedPage[] = R"(<!DOCTYPE html>
-<html lang="zh-CN"><head><meta charset="utf-8"><title>游戏页面已停止</title>
-<style>
-html, body { height: 100%; margin: 0; }
-body { display: flex; align-items: center; justify-content: center; background: #eef4fb;
-       color: #1f2d3d; font: 15px "Microsoft YaHei", "Noto Sans CJK SC", sans-serif; }
-.notice { max-width: 520px; padding: 28px 36px; background: #ffffff;
-          border: 1px solid #9cc3ea; border-radius: 6px; text-align: center; }
-h1 { margin: 0 0 14px; font-size: 20px; font-weight: normal; color: #1c64b8; }
-p { margin: 8px 0; line-height: 1.6; }
-</style></head>
-<body><div class="notice">
-<h1>游戏页面已停止</h1>
-<p>游戏页面在短时间内接连意外停止运行，登陆器不再自动重新打开它。</p>
-<p>点击窗口上方的“刷新”，即可重新开始游戏。</p>
-</div></body></html>
-)";
-}  // namespace
 
 PageRecovery::PageRecovery(QWebEngineView* view, std::function<void()> replacePage)
     : QObject(view), view_(view), replacePage_(std::move(replacePage)) {
@@ -69,7 +49,7 @@ void PageRecovery::load() {
 }
 
 void PageRecovery::showStoppedPage() {
-    view_->setHtml(QString::fromUtf8(kStoppedPage));
+    view_->setHtml(stoppedPage());
 }
 
 void PageRecovery::pageDidNotAnswer() {

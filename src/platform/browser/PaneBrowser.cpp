@@ -8,8 +8,9 @@
 
 namespace zarvok {
 
-PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent)
-    : QWidget(parent), profile_(std::move(profile)) {
+PaneBrowser::PaneBrowser(std::function<QWebEngineProfile*()> profile, NetworkWatch* network,
+                         QWidget* parent)
+    : QWidget(parent), profile_(std::move(profile)), network_(network) {
     prepareWindowForViews(this);
     // Tests and the end-to-end run find the page's view by the control's name.
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
@@ -37,10 +38,22 @@ void PaneBrowser::setPageZoom(double factor, std::function<void(bool applied)> d
     QTimer::singleShot(0, this, [done = std::move(done)] { done(false); });
 }
 
+void PaneBrowser::onRestartedForMemory(std::function<void(qint64 limit)> restarted) {
+    restartedForMemory_ = std::move(restarted);
+    if (view_) view_->onRestartedForMemory(restartedForMemory_);
+}
+
+void PaneBrowser::setRendererMemoryLimit(qint64 bytes) {
+    memoryLimit_ = bytes;
+    if (view_ && bytes > 0) view_->setRendererMemoryLimit(bytes);
+}
+
 WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
     readyWindowForViews(this);
-    view_ = new WebEngineBrowser(profile_(), window());
+    view_ = new WebEngineBrowser(profile_(), network_, window());
+    view_->onRestartedForMemory(restartedForMemory_);
+    if (memoryLimit_ > 0) view_->setRendererMemoryLimit(memoryLimit_);
     view_->setObjectName(objectName());
     watchWindow();
     followControl();

@@ -28,12 +28,17 @@ class PaneBrowser : public QWidget, public Browser {
     Q_OBJECT
   public:
     // `profile` is asked for the pane's session when the engine starts.
-    PaneBrowser(std::function<QWebEngineProfile*()> profile, QWidget* parent);
+    // `network` tells when the network comes back (may be null); it outlives the control.
+    PaneBrowser(std::function<QWebEngineProfile*()> profile, NetworkWatch* network,
+                QWidget* parent);
     ~PaneBrowser() override;
 
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override;
     void setPageZoom(double factor, std::function<void(bool applied)> done) override;
+    void onRestartedForMemory(std::function<void(qint64 limit)> restarted) override;
+    // What the page's render process may hold before the page is started again.
+    void setRendererMemoryLimit(qint64 bytes);
 
     // The view that runs the page; null before the first navigation.
     WebEngineBrowser* view() const { return view_; }
@@ -50,6 +55,9 @@ class PaneBrowser : public QWidget, public Browser {
     QWidget* holder(QWidget* host);
 
     std::function<QWebEngineProfile*()> profile_;
+    NetworkWatch* network_;
+    std::function<void(qint64)> restartedForMemory_;
+    qint64 memoryLimit_ = 0;  // 0: the watch's own
     QPointer<WebEngineBrowser> view_;
     QPointer<QWidget> watchedWindow_;
     std::unique_ptr<QWidget> keeper_;  // holds the view while its window is hidden

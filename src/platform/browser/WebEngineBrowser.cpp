@@ -7,8 +7,10 @@
 
 #include "CookieRestore.h"
 #include "GamePageRules.h"
+#include "LoadRetry.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
+#include "RendererMemoryWatch.h"
 #include "WebPopupWindow.h"
 
 namespace zarvok {
@@ -24,10 +26,13 @@ bool isTrue(const QVariant& answer) {
 }
 }  // namespace
 
-WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent)
+WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* network,
+                                   QWidget* parent)
     : QWebEngineView(parent),
       profile_(profile),
-      recovery_(new PageRecovery(this, [this] { installFreshPage(); })) {
+      recovery_(new PageRecovery(this, [this] { installFreshPage(); })),
+      retry_(new LoadRetry(this, network, [this] { recovery_->navigate(awaitedAddress_); })),
+      memoryWatch_(new RendererMemoryWatch(this, [this] { restartRunawayPage(); })) {
     installFreshPage();
     // The view passes on the load signals of whichever page it shows.
     connect(this, &QWebEngineView::loadStarted, this, &WebEngineBrowser::forgetBody);
@@ -46,6 +51,7 @@ void WebEngineBrowser::installFreshPage() {
     // a page it believes hidden with slowed timers.
     page_->setVisible(true);
     recovery_->watch(page_);
+    retry_->watch(page_);
     // The view leaves a page it was given to its owner; a stuck page goes now, and with it
     // the engine's hold on its render process.
     delete old.data();
@@ -58,11 +64,25 @@ void WebEngineBrowser::navigate(const QUrl& url) {
     forgetBody();
     page()->setZoomFactor(1.0);
     awaitedAddress_ = url;
+    retry_->setAddress(url);
     if (std::exchange(awaitingCookies_, true)) return;
     CookieRestore::whenRestored(profile_, this, [this] {
         awaitingCookies_ = false;
         recovery_->navigate(awaitedAddress_);
     });
+}
+
+void WebEngineBrowser::setRendererMemoryLimit(qint64 bytes) {
+    memoryWatch_->setLimit(bytes);
+}
+
+// A fresh page on the same profile keeps the session and with it the login; the old page
+// goes, and with it its render process and everything it held. The other pane runs in a
+// process of its own and never notices.
+void WebEngineBrowser::restartRunawayPage() {
+    installFreshPage();
+    if (!awaitedAddress_.isEmpty()) recovery_->navigate(awaitedAddress_);
+    if (restartedForMemory_) restartedForMemory_(memoryWatch_->limit());
 }
 
 // The document is about to be replaced (or is gone): whether it has a body is asked again.

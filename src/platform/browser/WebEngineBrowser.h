@@ -10,17 +10,26 @@ class QWebEngineProfile;
 
 namespace zarvok {
 
+class LoadRetry;
+class NetworkWatch;
 class PageRecovery;
+class RendererMemoryWatch;
 
 // The view that runs a game pane's page, on the pane's own profile; PaneBrowser places it.
 class WebEngineBrowser : public QWebEngineView {
     Q_OBJECT
   public:
-    WebEngineBrowser(QWebEngineProfile* profile, QWidget* parent);
+    // `network` tells when the network comes back; it outlives the view (may be null).
+    WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* network, QWidget* parent);
 
     // As Browser::navigate and Browser::setPageZoom.
     void navigate(const QUrl& url);
     void setPageZoom(double factor, std::function<void(bool applied)> done);
+    // As Browser::onRestartedForMemory.
+    void onRestartedForMemory(std::function<void(qint64 limit)> restarted) {
+        restartedForMemory_ = std::move(restarted);
+    }
+    void setRendererMemoryLimit(qint64 bytes);
 
   protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
@@ -32,10 +41,14 @@ class WebEngineBrowser : public QWebEngineView {
     // Gives the view a new page on the pane's profile in place of the current one.
     void installFreshPage();
     void forgetBody();
+    void restartRunawayPage();
     void learnBody();
 
     QWebEngineProfile* profile_;
     PageRecovery* recovery_;
+    LoadRetry* retry_;
+    RendererMemoryWatch* memoryWatch_;
+    std::function<void(qint64)> restartedForMemory_;
     QPointer<QWebEnginePage> page_;  // the page this view made and owns
     bool hasBody_ = false;           // the loaded document is known to have a body
     int bodyQuestion_ = 0;           // the question about the body whose answer counts

@@ -3,11 +3,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QWebEngineProfile>
 
 #include "CookieRestore.h"
 #include "HttpCacheClear.h"
 #include "PaneBrowser.h"
+#include "platform/NetworkWatch.h"
 
 namespace zarvok {
 
@@ -33,7 +35,8 @@ QString firstUnwritable(const QStringList& folders) {
 WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
     : storage_(dataFolder.isEmpty()
                    ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                   : dataFolder) {
+                   : dataFolder),
+      network_(std::make_unique<NetworkWatch>()) {
     // A data folder that takes no lock takes no storage either.
     unkeptFolder_ = storage_.locked()
                         ? firstUnwritable({storageFolder(storage_.paneFolder(1)),
@@ -62,8 +65,10 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
 }
 
 Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
-    auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, parent);
+    auto* browser = new PaneBrowser([this, pane] { return profile(pane); }, network_.get(), parent);
     browser->hide();
+    browser->setRendererMemoryLimit(rendererMemoryLimit_);
+    browsers_.append(browser);
     return browser;
 }
 
@@ -85,14 +90,32 @@ void WebEngineBrowserFactory::tellOfStepAside() const {
     told_(QDir::toNativeSeparators(QDir::cleanPath(storage_.dataFolder())));
 }
 
-void WebEngineBrowserFactory::clearHttpCache() {
-    // The engine empties the cache in the background; the pages carry on.
+void WebEngineBrowserFactory::setRendererMemoryLimit(qint64 bytes) {
+    rendererMemoryLimit_ = bytes;
+    for (const QPointer<PaneBrowser>& browser : browsers_)
+        if (browser) browser->setRendererMemoryLimit(bytes);
+}
+
+// The engine empties the cache in the background; the pages carry on. A session the engine
+// has not started yet has nothing in its cache.
+void WebEngineBrowserFactory::clearHttpCache(std::function<void(bool cleared)> done) {
+    struct Outcome {
+        int waiting = 0;
+        bool cleared = true;
+        std::function<void(bool)> done;
+    };
+    auto outcome = std::make_shared<Outcome>(Outcome{0, true, std::move(done)});
     for (int i = 0; i < 2; ++i) {
         if (!profiles_[i]) continue;
         if (!cacheClears_[i])
             cacheClears_[i] = std::make_unique<HttpCacheClear>(profiles_[i].get());
-        cacheClears_[i]->start();
+        ++outcome->waiting;
+        cacheClears_[i]->start([outcome](bool cleared) {
+            outcome->cleared = outcome->cleared && cleared;
+            if (--outcome->waiting == 0) outcome->done(outcome->cleared);
+        });
     }
+    if (outcome->waiting == 0) QTimer::singleShot(0, [outcome] { outcome->done(true); });
 }
 
 }  // namespace zarvok

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <memory>
 
@@ -13,6 +15,8 @@ class QWebEngineProfile;
 namespace zarvok {
 
 class HttpCacheClear;
+class PaneBrowser;
+class NetworkWatch;
 
 // Owns one persistent profile per game pane, so two accounts never share a session, kept in
 // the first pair of pane storages no other running launcher holds, each with its own record
@@ -28,11 +32,16 @@ class WebEngineBrowserFactory : public BrowserFactory {
     ~WebEngineBrowserFactory() override;
 
     Browser* createBrowser(int pane, QWidget* parent) override;
-    void clearHttpCache() override;
+    void clearHttpCache(std::function<void(bool cleared)> done) override;
     QString unkeptSessionFolder() const override { return unkeptFolder_; }
     void whenLoginRecordStepsAside(std::function<void(const QString& dataFolder)> told) override;
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
+    // Tells the panes when the network comes back.
+    NetworkWatch& networkWatch() { return *network_; }
+    // What each pane's render process may hold before its page is started again; the
+    // machine's share by default.
+    void setRendererMemoryLimit(qint64 bytes);
 
   private:
     void recordSteppedAside() const;
@@ -43,6 +52,9 @@ class WebEngineBrowserFactory : public BrowserFactory {
     std::function<void(const QString&)> told_;
     mutable bool recordSteppedAside_ = false;
     mutable bool toldOfStepAside_ = false;
+    qint64 rendererMemoryLimit_ = 0;  // 0: the machine's share
+    QList<QPointer<PaneBrowser>> browsers_;
+    std::unique_ptr<NetworkWatch> network_;  // before the browsers, which it outlives
     mutable std::unique_ptr<QWebEngineProfile> profiles_[2];
     std::unique_ptr<HttpCacheClear> cacheClears_[2];  // after the profiles, so they go first
 };
