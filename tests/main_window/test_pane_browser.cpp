@@ -26,6 +26,7 @@
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
+#include "platform/ViewDrawing.h"
 #include "platform/browser/PageZoom.h"
 #include "platform/browser/PaneBrowser.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
@@ -291,6 +292,8 @@ struct Fixture {
 class TestPaneBrowser : public QObject {
     Q_OBJECT
   private slots:
+    // Drawn as the launcher draws on the display the test runs on.
+    void initTestCase() { chooseViewDrawing(); }
     void startUpLoadsBothPanesAndZoomScalesTheDrawnPage();
     void engineZoomOfAFactor_data();
     void engineZoomOfAFactor();

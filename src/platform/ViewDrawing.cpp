@@ -1,6 +1,7 @@
 #include "ViewDrawing.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -32,42 +33,50 @@ bool isSoftwareRenderer(const QString& renderer) {
     return false;
 }
 
+enum class OpenGL { None, Processor, GraphicsProcessor };
+
 // The renderer behind the context every view shares (made with the application object when
 // contexts are shared, as the web engine asks), read on a surface of its own: the driver is
-// loaded already, so this costs well under a millisecond. No OpenGL at all counts as
-// software.
-bool openGLIsSoftware() {
+// loaded already, so this costs well under a millisecond.
+OpenGL openGLKind() {
     QOpenGLContext* shared = QOpenGLContext::globalShareContext();
-    if (!shared || !shared->isValid()) return true;
+    if (!shared || !shared->isValid()) return OpenGL::None;
     QOffscreenSurface surface;
     surface.setFormat(shared->format());
     surface.create();
-    if (!surface.isValid() || !shared->makeCurrent(&surface)) return true;
+    if (!surface.isValid() || !shared->makeCurrent(&surface)) return OpenGL::None;
     const auto* renderer =
         reinterpret_cast<const char*>(shared->functions()->glGetString(GL_RENDERER));
-    const bool result = !renderer || isSoftwareRenderer(QString::fromLatin1(renderer));
+    const OpenGL kind = !renderer ? OpenGL::None
+                        : isSoftwareRenderer(QString::fromLatin1(renderer))
+                            ? OpenGL::Processor
+                            : OpenGL::GraphicsProcessor;
     shared->doneCurrent();
-    return result;
+    return kind;
+}
+
+// The engine reads its flags when it starts, with the first page.
+void addEngineFlag(const QByteArray& flag) {
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.split(' ').contains(flag)) return;
+    if (!flags.isEmpty()) flags += ' ';
+    flags += flag;
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
 void drawInSoftware() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // The engine's own compositing in software too, as it would choose for itself on such a
-    // renderer; its flags are read when the engine starts, with the first page.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (!flags.contains("--disable-gpu")) {
-        if (!flags.isEmpty()) flags += ' ';
-        flags += "--disable-gpu";
-        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    }
+    // The engine's own compositing in software too: there is no OpenGL to share with it.
+    addEngineFlag("--disable-gpu");
 }
 
 }  // namespace
 
 void prepareViewDrawing() {
-    if (chosenBeforeStart) return;
-    const QByteArray asked = askedDrawing();
-    if (asked != "software" && (asked == "opengl" || hasGraphicsDevice())) return;
+    // The engine prints its graphics set-up on every start where it finds no graphics
+    // processor; rules given in QT_LOGGING_RULES come after these and win.
+    QLoggingCategory::setFilterRules(u"qt.webenginecontext.info=false"_s);
+    if (chosenBeforeStart || askedDrawing() != "software") return;
     chosenBeforeStart = true;
     drawInSoftware();
     leaveOutOpenGL();
@@ -75,10 +84,12 @@ void prepareViewDrawing() {
 
 void chooseViewDrawing() {
     if (std::exchange(chosen, true)) return;
-    if (chosenBeforeStart) return;
-    const QByteArray asked = askedDrawing();
-    const bool software = asked == "software" || (asked != "opengl" && openGLIsSoftware());
-    if (software) drawInSoftware();
+    if (chosenBeforeStart || askedDrawing() == "opengl") return;
+    const OpenGL kind = openGLKind();
+    if (kind == OpenGL::None)
+        drawInSoftware();
+    else if (kind == OpenGL::Processor)  // the engine refuses WebGL there; a game may need it
+        addEngineFlag("--ignore-gpu-blocklist");
 }
 
 }  // namespace zarvok
