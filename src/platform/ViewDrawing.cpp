@@ -70,6 +70,16 @@ void drawInSoftware() {
     addEngineFlag("--disable-gpu");
 }
 
+// OpenGL done by the processor: WebGL offered through it (the engine refuses it there by
+// itself, and a game may need it), while the pages' tiles and the engine's compositing are
+// drawn by the engine's own software, which costs a page a half to a third of doing them
+// through the processor's OpenGL.
+void drawWithProcessorOpenGL() {
+    addEngineFlag("--ignore-gpu-blocklist");
+    addEngineFlag("--disable-gpu-rasterization");
+    addEngineFlag("--disable-gpu-compositing");
+}
+
 }  // namespace
 
 void prepareViewDrawing() {
@@ -88,8 +98,8 @@ void chooseViewDrawing() {
     const OpenGL kind = openGLKind();
     if (kind == OpenGL::None)
         drawInSoftware();
-    else if (kind == OpenGL::Processor)  // the engine refuses WebGL there; a game may need it
-        addEngineFlag("--ignore-gpu-blocklist");
+    else if (kind == OpenGL::Processor)
+        drawWithProcessorOpenGL();
 }
 
 }  // namespace zarvok

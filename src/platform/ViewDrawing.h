@@ -6,11 +6,12 @@ namespace zarvok {
 // kind of machine, for the frames a game gets for its processor time:
 // - OpenGL with a graphics processor behind it: OpenGL, with the engine's own settings.
 // - OpenGL done by the processor (Mesa's llvmpipe on a machine or virtual machine without a
-//   graphics processor, Xvfb, many remote desktops): OpenGL still, and WebGL offered through
-//   it, which the engine would refuse on such a renderer. Drawing in software instead costs a
-//   canvas game about twice the processor time per frame: without OpenGL the engine's pages
-//   ask the main process for a graphics channel again for every image they draw, and every
-//   such ask waits for an answer. It would also leave a game that needs WebGL no way to start.
+//   graphics processor, Xvfb, many remote desktops): OpenGL still, WebGL offered through it
+//   (the engine refuses it there by itself), the pages' tiles and the engine's compositing in
+//   the engine's own software. Drawing wholly in software instead costs a canvas game two to
+//   three times the processor time per frame: without OpenGL the pages' main threads wait on
+//   the main process thousands of times a second, which no switch of the engine's turns off;
+//   and a game that needs WebGL would have no way to start.
 // - No OpenGL at all: software, the engine's compositing too.
 //
 // ZARVOK_VIEW_DRAWING=opengl (OpenGL with the engine's own settings, whatever the renderer) or
