@@ -77,11 +77,20 @@ std::unique_ptr<PageServer> PageServer::start() {
              query.queryItemValue(u"renderer"_s)});
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
     });
-    if (self->server_.listen(QHostAddress::LocalHost, 8765) != 8765) {
-        std::fprintf(stderr, "bench-startup: port 8765 is busy (is scripts/run running?)\n");
+    self->port_ = self->server_.listen(QHostAddress::LocalHost);
+    if (self->port_ == 0) {
+        std::fprintf(stderr, "bench-startup: no loopback port to serve the page on\n");
         return nullptr;
     }
     return server;
+}
+
+QString PageServer::host() const {
+    return u"127.0.0.1:%1"_s.arg(port_);
+}
+
+QString PageServer::pageUrl() const {
+    return u"http://%1/play/play.html"_s.arg(host());
 }
 
 void PageServer::reset() {

@@ -7,7 +7,8 @@
 
 namespace zarvok::bench {
 
-// The play page as the bench serves it on 127.0.0.1:8765 (the launcher.ini default), to every
+// The play page as the bench serves it on a free loopback port of its own (not the
+// launcher.ini default, where a launcher started by something else may be asking), to every
 // browser alike: either the demo page or the game scene (bench/game: Phaser, 1500 sprites).
 // Each page tells this server when it has loaded and, every second, how many frames it drew,
 // which renderer it draws with and whether its browser offers WebGL.
@@ -24,8 +25,12 @@ class PageServer {
         QString renderer;  // "webgl" or "canvas" for the game, "page" for the demo
     };
 
-    // Null, with the reason printed, where a page cannot be read or the port is taken.
+    // Null, with the reason printed, where a page cannot be read or no port is free.
     static std::unique_ptr<PageServer> start();
+
+    // host:port, as launcher.ini names it, and the play page's address.
+    QString host() const;
+    QString pageUrl() const;
 
     void serve(Page page) { page_ = page; }
     // Forgets the loads and reports so far.
@@ -38,6 +43,7 @@ class PageServer {
     QHttpServer server_;
     QByteArray demo_, game_, phaser_;
     Page page_ = Page::Demo;
+    quint16 port_ = 0;
     std::vector<qint64> loads_;
     std::vector<FrameReport> reports_;
 };

@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QScreen>
@@ -79,14 +82,10 @@ void stop(Started& started) {
     }
 }
 
-QProcessEnvironment environmentWith(const QStringList& extra) {
+QProcessEnvironment measuredEnvironment() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The engine's sandbox refuses to run as root, as Chromium's does.
     if (geteuid() == 0) environment.insert(u"QTWEBENGINE_DISABLE_SANDBOX"_s, u"1"_s);
-    for (const QString& item : extra) {
-        const qsizetype equals = item.indexOf(u'=');
-        environment.insert(item.left(equals), item.mid(equals + 1));
-    }
     return environment;
 }
 
@@ -128,9 +127,9 @@ void placeChromiumWindows() {
     pause(500);
 }
 
-QStringList chromiumArgs(const QString& dataDir, const QString& profile) {
-    QStringList args{u"--user-data-dir="_s + dataDir,
-                     u"--app=http://127.0.0.1:8765/play/play.html"_s, u"--window-size=985,600"_s};
+QStringList chromiumArgs(const PageServer& server, const QString& dataDir, const QString& profile) {
+    QStringList args{u"--user-data-dir="_s + dataDir, u"--app="_s + server.pageUrl(),
+                     u"--window-size=985,600"_s};
     if (!profile.isEmpty()) args << u"--profile-directory="_s + profile;
     return args + chromiumFlags();
 }
@@ -151,8 +150,26 @@ const char* sideName(Side side) {
     return "";
 }
 
-SideRun runSide(Side side, PageServer& server, PageServer::Page page, MapWatch& watch,
-                const QStringList& extraEnvironment) {
+LauncherFolder::LauncherFolder(const QString& host) {
+    const QDir installed(QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    ok_ = folder_.isValid();
+    for (const QFileInfo& entry :
+         installed.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)) {
+        const QString target = folder_.path() + u'/' + entry.fileName();
+        if (entry.fileName() == u"launcher.ini"_s) continue;
+        if (entry.fileName() == u"zarvok-launcher"_s)
+            ok_ = ok_ && QFile::copy(entry.filePath(), target);
+        else
+            ok_ = ok_ && QFile::link(entry.filePath(), target);
+    }
+    QFile ini(folder_.path() + u"/launcher.ini"_s);
+    ok_ = ok_ && ini.open(QIODevice::WriteOnly) &&
+          ini.write(u"[game]\nhost=%1\n"_s.arg(host).toUtf8()) > 0;
+}
+
+SideRun runSide(Side side, Stage& stage, PageServer::Page page) {
+    PageServer& server = stage.server;
+    MapWatch& watch = stage.watch;
     SideRun run;
     const bool chromium = side == Side::Chromium || side == Side::TwoChromiums;
     if (chromium && chromiumCommand().isEmpty()) {
@@ -163,35 +180,35 @@ SideRun runSide(Side side, PageServer& server, PageServer::Page page, MapWatch& 
     server.reset();
     watch.reset();
     QTemporaryDir data;
-    QProcessEnvironment environment = environmentWith(extraEnvironment);
+    QProcessEnvironment environment = measuredEnvironment();
     // Every run starts with no stored data, as the bare program's and Chromium's do.
     environment.insert(u"XDG_DATA_HOME"_s, data.path());
     std::vector<std::unique_ptr<Started>> programs;
     size_t windows = 1;
     switch (side) {
         case Side::Launcher:
-            programs.push_back(startThroughStub(
-                QStringLiteral(ZARVOK_LAUNCHER_DIR "/zarvok-launcher"), {}, environment));
+            programs.push_back(startThroughStub(stage.launcher.program(), {}, environment));
             break;
         case Side::Bare:
             programs.push_back(
                 startThroughStub(QCoreApplication::applicationDirPath() + u"/bench-bare-program"_s,
-                                 {}, environment));
+                                 {server.pageUrl()}, environment));
             break;
         case Side::Chromium:
-            programs.push_back(startThroughStub(chromiumCommand(),
-                                                chromiumArgs(data.path(), u"P1"_s), environment));
+            programs.push_back(startThroughStub(
+                chromiumCommand(), chromiumArgs(server, data.path(), u"P1"_s), environment));
             // The second profile's window is opened by the running browser, as a second start
             // hands over to it; the second start ends at once.
             if (waitUntil([&] { return !watch.mapped().empty(); }, kLimitMs))
                 programs.push_back(startThroughStub(
-                    chromiumCommand(), chromiumArgs(data.path(), u"P2"_s), environment));
+                    chromiumCommand(), chromiumArgs(server, data.path(), u"P2"_s), environment));
             windows = 2;
             break;
         case Side::TwoChromiums:
             for (const QString& folder : {u"/1"_s, u"/2"_s})
-                programs.push_back(startThroughStub(
-                    chromiumCommand(), chromiumArgs(data.path() + folder, {}), environment));
+                programs.push_back(startThroughStub(chromiumCommand(),
+                                                    chromiumArgs(server, data.path() + folder, {}),
+                                                    environment));
             windows = 2;
             break;
     }
@@ -204,8 +221,12 @@ SideRun runSide(Side side, PageServer& server, PageServer::Page page, MapWatch& 
         kLimitMs);
     if (!shown || started == 0) {
         run.whyNot =
-            u"%1 did not show and load both pages within %2 s"_s.arg(QLatin1String(sideName(side)))
-                .arg(kLimitMs / 1000);
+            u"%1 did not show and load both pages within %2 s (%3 windows mapped, %4 "
+            u"pages loaded, started %5)"_s.arg(QLatin1String(sideName(side)))
+                .arg(kLimitMs / 1000)
+                .arg(watch.mapped().size())
+                .arg(server.loads().size())
+                .arg(started != 0);
     } else {
         run.visibleMs = (watch.mapped().front().at - started) / 1e6;
         run.loadedMs = (server.loads()[1] - started) / 1e6;
@@ -261,13 +282,14 @@ SideRun runSide(Side side, PageServer& server, PageServer::Page page, MapWatch& 
     return run;
 }
 
-double timeFirstMap(bool launcher, MapWatch& watch) {
+double timeFirstMap(bool launcher, Stage& stage) {
+    MapWatch& watch = stage.watch;
     watch.reset();
     QTemporaryDir data;
-    QProcessEnvironment environment = environmentWith({});
+    QProcessEnvironment environment = measuredEnvironment();
     environment.insert(u"XDG_DATA_HOME"_s, data.path());
     auto program = startThroughStub(
-        launcher ? QStringLiteral(ZARVOK_LAUNCHER_DIR "/zarvok-launcher")
+        launcher ? stage.launcher.program()
                  : QCoreApplication::applicationDirPath() + u"/bench-bare-window"_s,
         {}, environment);
     const bool mapped = waitUntil([&] { return !watch.mapped().empty(); }, 30000);

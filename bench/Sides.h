@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "PageServer.h"
@@ -34,12 +35,32 @@ struct SideRun {
     QString renderer;    // what the page draws with ("webgl", "canvas", "page")
 };
 
-// Environment a run adds for the program it starts (QTWEBENGINE_CHROMIUM_FLAGS and the like).
-SideRun runSide(Side side, PageServer& server, PageServer::Page page, MapWatch& watch,
-                const QStringList& extraEnvironment = {});
+// The launcher folder as the bench runs it: the folder's own program (copied: the program
+// finds its folder by its own path) and its files (linked), with a launcher.ini that names
+// the bench's page server.
+class LauncherFolder {
+  public:
+    explicit LauncherFolder(const QString& host);
+    bool ok() const { return ok_; }
+    QString path() const { return folder_.path(); }
+    QString program() const { return folder_.path() + QStringLiteral("/zarvok-launcher"); }
+
+  private:
+    QTemporaryDir folder_;
+    bool ok_ = false;
+};
+
+// What every run uses: the page server, the X listener and the launcher folder.
+struct Stage {
+    PageServer& server;
+    MapWatch& watch;
+    const LauncherFolder& launcher;
+};
+
+SideRun runSide(Side side, Stage& stage, PageServer::Page page);
 
 // A window's first map, with nothing loaded: the launcher against a bare frameless window
 // showing the same picture (bench-bare-window). Milliseconds; 0 where it did not map.
-double timeFirstMap(bool launcher, MapWatch& watch);
+double timeFirstMap(bool launcher, Stage& stage);
 
 }  // namespace zarvok::bench

@@ -1,20 +1,26 @@
-// Start-up, memory, idle processor use and zoom of the launcher, each beside the bare program
-// doing the same job (bench/BareProgram.h: two views, the second on a hidden tab, on two
-// persistent profiles) and beside two Chromium app windows on the same page (the peer a
-// player would use instead), measured in one invocation. Beside them: when the launcher's
-// window starts to appear (its first fade step above opacity 0, given to the window system)
-// against a bare frameless window showing the same picture (its first frame painted and
-// given to the window system), the evenness of the fade-in, how fast a game off screen runs
-// against one in front, how long one zoom step takes to show in the page against the same
-// engine zoom step on the bare program's view, and where the memory goes, by process.
+// The launcher beside the bare program doing the same job (bench/BareProgram.h: two views, the
+// second on a hidden tab, on two persistent profiles) and beside Chromium on the same page (the
+// peer a player would use instead: one browser with two profiles, two app windows; two whole
+// browsers printed beside it), in one invocation, on the demo page and on the game scene
+// (bench/game: Phaser, 1500 sprites moving and turning, both pages running). Every program
+// measured against another is started as a process of its own through bench-exec (bench/
+// Sides.h): when its first window is mapped (an X listener, the same for all), when both pages
+// loaded, its memory and processor use read at the same moment after the same settle, each
+// page's frames per second as the page tells them, the processor time per frame, whether
+// WebGL is offered. From instrumented runs of this program: the evenness of the fade-in, how
+// fast a game off screen runs against one in front, how long one zoom step takes to show in
+// the page against the same engine zoom step on the bare program's view. Then the launcher's
+// first map against a bare frameless window showing the same picture (bench-bare-window).
 //
-//   bench-startup [runs]            runs the launcher, the bare program and the two Chromium
-//                                   windows `runs` times each (default 3), then the two starts
-//                                   2 × runs + 1 times (at least 5), and prints figures
+//   bench-startup [runs]            every side `runs` times on each page (default 3), taking
+//                                   turns, then the two first maps 2 × runs + 1 times (at
+//                                   least 5), and prints figures
+//   bench-startup frames N          only the two first maps, N times each
 //   bench-startup soak MINUTES [busy]
 //                                   the soak (bench/Soak.h)
 //
-// The play page is served on 127.0.0.1:8765, the launcher.ini default.
+// The play page is served on a free loopback port of the bench's own; the launcher runs from a
+// copy of the launcher folder whose launcher.ini names it.
 #include <unistd.h>
 
 #include <QApplication>
@@ -266,7 +272,7 @@ class FirstFrame {
 
 int runLauncher() {
     QtPlatform host;
-    Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    Launcher launcher(host.platform(), qEnvironmentVariable("ZARVOK_BENCH_LAUNCHER_FOLDER"));
     Form1& form = launcher.forms().get<Form1>();
     launcher.showFirstWindow(form);
     // Watched after the launcher set up its own wait for the first frame: the later filter
@@ -337,19 +343,17 @@ int runBaseline(const QUrl& page) {
     return QApplication::exec();
 }
 
-const QUrl kPage(u"http://127.0.0.1:8765/play/play.html"_s);
-
 double ratio(double a, double b) {
     return b > 0 ? a / b : 0.0;
 }
 
 // The launcher's and the bare window's first maps, taking turns and each after a pause.
-bool measureFirstMaps(int runs, MapWatch& watch, std::vector<double>& launcher,
+bool measureFirstMaps(int runs, Stage& stage, std::vector<double>& launcher,
                       std::vector<double>& bare) {
     for (int i = 0; i < runs; ++i) {
         for (auto [isLauncher, times] : {std::pair{true, &launcher}, std::pair{false, &bare}}) {
             settle(300);
-            const double ms = timeFirstMap(isLauncher, watch);
+            const double ms = timeFirstMap(isLauncher, stage);
             if (ms <= 0) {
                 std::fprintf(stderr, "bench-startup: a first-map run failed\n");
                 return false;
@@ -370,13 +374,17 @@ void printVisibleStart(const std::vector<double>& launcher, const std::vector<do
 
 // Only the start-up pass, for working on the start: `bench-startup frames N`.
 int runFramesDriver(int runs) {
+    const auto server = PageServer::start();
+    if (!server) return 1;
     MapWatch watch;
-    if (!watch.ok()) {
-        std::fprintf(stderr, "bench-startup: needs an X display\n");
+    const LauncherFolder folder(server->host());
+    if (!watch.ok() || !folder.ok()) {
+        std::fprintf(stderr, "bench-startup: needs an X display and a temporary folder\n");
         return 1;
     }
+    Stage stage{*server, watch, folder};
     std::vector<double> launcher, bare;
-    if (!measureFirstMaps(runs, watch, launcher, bare)) return 1;
+    if (!measureFirstMaps(runs, stage, launcher, bare)) return 1;
     printVisibleStart(launcher, bare);
     return 0;
 }
@@ -408,10 +416,15 @@ int runDriver(int runs) {
     const auto server = PageServer::start();
     if (!server) return 1;
     MapWatch watch;
-    if (!watch.ok()) {
-        std::fprintf(stderr, "bench-startup: needs an X display\n");
+    const LauncherFolder folder(server->host());
+    if (!watch.ok() || !folder.ok()) {
+        std::fprintf(stderr, "bench-startup: needs an X display and a temporary folder\n");
         return 1;
     }
+    Stage stage{*server, watch, folder};
+    // For the instrumented runs below, which start as this program.
+    qputenv("ZARVOK_BENCH_LAUNCHER_FOLDER", folder.path().toLocal8Bit());
+    qputenv("ZARVOK_BENCH_PAGE", server->pageUrl().toLocal8Bit());
     const bool withChromium = !chromiumCommand().isEmpty();
     std::vector<Side> sides{Side::Launcher, Side::Bare};
     if (withChromium) sides.insert(sides.end(), {Side::Chromium, Side::TwoChromiums});
@@ -423,7 +436,7 @@ int runDriver(int runs) {
             for (Side side : sides) {
                 if (page == PageServer::Page::Game && side == Side::TwoChromiums) continue;
                 settle(1000);
-                const SideRun run = runSide(side, *server, page, watch);
+                const SideRun run = runSide(side, stage, page);
                 if (!run.ran) {
                     std::fprintf(stderr, "bench-startup: %s: %s\n", sideName(side),
                                  qPrintable(run.whyNot));
@@ -448,7 +461,7 @@ int runDriver(int runs) {
     // end and slow down whatever starts next.
     const int frameRuns = std::max(5, 2 * runs + 1);
     std::vector<double> mapLauncher, mapBare;
-    if (!measureFirstMaps(frameRuns, watch, mapLauncher, mapBare)) return 1;
+    if (!measureFirstMaps(frameRuns, stage, mapLauncher, mapBare)) return 1;
 
     std::printf("%-38s %10s %10s %10s %8s %10s\n", "demo page (median of runs)", "visible ms",
                 "loaded ms", "memory MB", "cpu %", "fps/page");
@@ -569,22 +582,24 @@ int runChildMode(const QString& mode, int minutes) {
     if (mode == u"launcher"_s) return runLauncher();
     if (mode == u"soak-launcher"_s) return runSoakLauncher(minutes);
     if (mode == u"soak-bare"_s) return runSoakBare(minutes);
-    return runBaseline(kPage);
+    return runBaseline(QUrl(qEnvironmentVariable("ZARVOK_BENCH_PAGE")));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && qstrcmp(argv[1], "--spin") == 0) spin();  // the soak's busy neighbour
-    // The environment first, for every program measured here: they draw as the launcher has
-    // it draw on this display, from the start of the process; the engine's sandbox refuses to
-    // run as root, as Chromium's does, and is off for all of them alike.
-    prepareViewDrawing();
+    // The programs measured by the driver are started as programs of their own, with the
+    // environment the bench was given. The instrumented runs of this program draw as the
+    // launcher has it draw on this display, from the start of the process; the engine's
+    // sandbox refuses to run as root, as Chromium's does, and is off for all of them alike.
+    const bool child = argc >= 3 && qstrcmp(argv[1], "--child") == 0;
+    if (child) prepareViewDrawing();
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The launcher's start, as its own main() has it; the bare program's is Qt's alone.
-    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
-        const QByteArray child(argv[2]);
-        if (child.startsWith("launcher") || child == "soak-launcher") {
+    if (child) {
+        const QByteArray mode(argv[2]);
+        if (mode.startsWith("launcher") || mode == "soak-launcher") {
             refuseSessionBusLaunch();
             startReadingFontConfiguration();
         }
@@ -593,7 +608,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     finishReadingFontConfiguration();
-    chooseViewDrawing();
+    if (child) chooseViewDrawing();
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == u"--child"_s) {
         return runChildMode(args[2], args.value(3).toInt());
