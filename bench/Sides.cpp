@@ -222,11 +222,10 @@ SideRun runSide(Side side, Stage& stage, PageServer::Page page) {
     if (!shown || started == 0) {
         run.whyNot =
             u"%1 did not show and load both pages within %2 s (%3 windows mapped, %4 "
-            u"pages loaded, started %5)"_s.arg(QLatin1String(sideName(side)))
+            u"pages loaded)"_s.arg(QLatin1String(sideName(side)))
                 .arg(kLimitMs / 1000)
                 .arg(watch.mapped().size())
-                .arg(server.loads().size())
-                .arg(started != 0);
+                .arg(server.loads().size());
     } else {
         run.visibleMs = (watch.mapped().front().at - started) / 1e6;
         run.loadedMs = (server.loads()[1] - started) / 1e6;
