@@ -1,20 +1,26 @@
-// Start-up, memory, idle processor use and zoom of the launcher, each beside the bare program
-// doing the same job (bench/BareProgram.h: two views, the second on a hidden tab, on two
-// persistent profiles) and beside two Chromium app windows on the same page (the peer a
-// player would use instead), measured in one invocation. Beside them: when the launcher's
-// window starts to appear (its first fade step above opacity 0, given to the window system)
-// against a bare frameless window showing the same picture (its first frame painted and
-// given to the window system), the evenness of the fade-in, how fast a game off screen runs
-// against one in front, how long one zoom step takes to show in the page against the same
-// engine zoom step on the bare program's view, and where the memory goes, by process.
+// The launcher beside the bare program doing the same job (bench/BareProgram.h: two views, the
+// second on a hidden tab, on two persistent profiles) and beside Chromium on the same page (the
+// peer a player would use instead: one browser with two profiles, two app windows; two whole
+// browsers printed beside it), in one invocation, on the demo page and on the game scene
+// (bench/game: Phaser, 1500 sprites moving and turning, both pages running). Every program
+// measured against another is started as a process of its own through bench-exec (bench/
+// Sides.h): when its first window is mapped (an X listener, the same for all), when both pages
+// loaded, its memory and processor use read at the same moment after the same settle, each
+// page's frames per second as the page tells them, the processor time per frame, whether
+// WebGL is offered. From instrumented runs of this program: the evenness of the fade-in, how
+// fast a game off screen runs against one in front, how long one zoom step takes to show in
+// the page against the same engine zoom step on the bare program's view. Then the launcher's
+// first map against a bare frameless window showing the same picture (bench-bare-window).
 //
-//   bench-startup [runs]            runs the launcher, the bare program and the two Chromium
-//                                   windows `runs` times each (default 3), then the two starts
-//                                   2 × runs + 1 times (at least 5), and prints figures
+//   bench-startup [runs]            every side `runs` times on each page (default 3), taking
+//                                   turns, then the two first maps 2 × runs + 1 times (at
+//                                   least 5), and prints figures
+//   bench-startup frames N          only the two first maps, N times each
 //   bench-startup soak MINUTES [busy]
 //                                   the soak (bench/Soak.h)
 //
-// The play page is served on 127.0.0.1:8765, the launcher.ini default.
+// The play page is served on a free loopback port of the bench's own; the launcher runs from a
+// copy of the launcher folder whose launcher.ini names it.
 #include <unistd.h>
 
 #include <QApplication>
@@ -32,7 +38,10 @@
 #include "BareProgram.h"
 #include "ChromiumPeer.h"
 #include "Common.h"
+#include "MapWatch.h"
+#include "PageServer.h"
 #include "ProcessTree.h"
+#include "Sides.h"
 #include "Soak.h"
 #include "app/FirstFrame.h"
 #include "app/Launcher.h"
@@ -42,8 +51,8 @@
 #include "platform/FontConfiguration.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
+#include "platform/ViewDrawing.h"
 #include "platform/browser/PaneBrowser.h"
-#include "platform/browser/ViewDrawing.h"
 #include "platform/controls/Slider.h"
 #include "platform/controls/TabControl.h"
 
@@ -263,7 +272,7 @@ class FirstFrame {
 
 int runLauncher() {
     QtPlatform host;
-    Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
+    Launcher launcher(host.platform(), qEnvironmentVariable("ZARVOK_BENCH_LAUNCHER_FOLDER"));
     Form1& form = launcher.forms().get<Form1>();
     launcher.showFirstWindow(form);
     // Watched after the launcher set up its own wait for the first frame: the later filter
@@ -309,53 +318,6 @@ int runLauncher() {
     return code;
 }
 
-// Only the main window's start: its first frame (fully transparent), then its first fade
-// step above opacity 0, given to the window system; the process ends there.
-int runLauncherFirstFrame() {
-    QtPlatform host;
-    Launcher launcher(host.platform(), QStringLiteral(ZARVOK_LAUNCHER_DIR));
-    Form1& form = launcher.forms().get<Form1>();
-    launcher.showFirstWindow(form);
-    FirstFrame frame(&form);
-    // The window system has the opacity when the window tells of its change.
-    QObject::connect(form.windowHandle(), &QWindow::opacityChanged, [&frame](qreal opacity) {
-        if (opacity <= 0) return;
-        report("first-frame-at", (frame.at ? frame.at : nowNs()) / 1e6);
-        report("visible-at", nowNs() / 1e6);
-        QCoreApplication::exit(0);  // before the panes start: their engine need not come up
-    });
-    const int code = QApplication::exec();
-    // Ended as the launcher ends, so the next start finds no session lock left behind.
-    launcher.forms().destroyAll();
-    return code;
-}
-
-// A bare frameless window of the main window's size, showing its picture.
-int runBarePicture() {
-    const QPixmap picture(QStringLiteral(ZARVOK_LAUNCHER_DIR "/") +
-                          QString::fromLatin1(kForm1Background));
-    class Window : public QWidget {
-      public:
-        explicit Window(QPixmap p) : picture_(std::move(p)) {}
-
-      protected:
-        void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, picture_); }
-
-      private:
-        QPixmap picture_;
-    } window(picture);
-    window.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    window.setFixedSize(1008, 645);
-    // Shown once the frame, painted and flushed, is with the window system.
-    afterFirstFrame(&window, [] {
-        report("first-frame-at", nowNs() / 1e6);
-        report("shown-at", nowNs() / 1e6);
-        QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
-    });
-    window.show();
-    return QApplication::exec();
-}
-
 // The bare program, measured as the launcher is: zoom follow with pane 2's view on its tab,
 // then memory and idle processor use.
 int runBaseline(const QUrl& page) {
@@ -381,97 +343,155 @@ int runBaseline(const QUrl& page) {
     return QApplication::exec();
 }
 
-const QUrl kPage(u"http://127.0.0.1:8765/play/play.html"_s);
-
-// Runs a child; the time until the second page told the server of its load goes in as
-// "page-loaded-ms", the same moment as the Chromium windows' "loaded".
-bool runTimedChild(const QString& mode, Figures& figures, std::vector<qint64>& loads) {
-    loads.clear();
-    qint64 started = 0;
-    const bool ran = runChild(mode, figures, {}, 120000, &started);
-    if (loads.size() >= 2) figures[u"page-loaded-ms"_s].push_back((loads[1] - started) / 1e6);
-    return ran;
-}
-
 double ratio(double a, double b) {
     return b > 0 ? a / b : 0.0;
 }
 
-// The launcher's and the bare window's first frames, taking turns and each after a pause.
-bool measureFirstFrames(int runs, Figures& frameLauncher, Figures& frameBare) {
+// The launcher's and the bare window's first maps, taking turns and each after a pause.
+bool measureFirstMaps(int runs, Stage& stage, std::vector<double>& launcher,
+                      std::vector<double>& bare) {
     for (int i = 0; i < runs; ++i) {
-        for (auto [mode, figures] :
-             {std::pair{u"launcher-frame"_s, &frameLauncher}, std::pair{u"bare"_s, &frameBare}}) {
+        for (auto [isLauncher, times] : {std::pair{true, &launcher}, std::pair{false, &bare}}) {
             settle(300);
-            if (!runChild(mode, *figures)) {
-                std::fprintf(stderr, "bench-startup: a first-frame run failed\n");
+            const double ms = timeFirstMap(isLauncher, stage);
+            if (ms <= 0) {
+                std::fprintf(stderr, "bench-startup: a first-map run failed\n");
                 return false;
             }
+            times->push_back(ms);
         }
     }
     return true;
 }
 
-void printVisibleStart(const Figures& frameLauncher, const Figures& frameBare, int runs) {
-    const double visibleA = median(frameLauncher.at(u"visible-ms"_s));
-    const double shownB = median(frameBare.at(u"shown-ms"_s));
+void printVisibleStart(const std::vector<double>& launcher, const std::vector<double>& bare) {
+    const double a = median(launcher), b = median(bare);
     std::printf(
         "visible start: launcher %.1f ms, bare frameless window %.1f ms, ratio %.2f "
-        "(median of %d starts each)\n",
-        visibleA, shownB, ratio(visibleA, shownB), runs);
+        "(first map seen by an X listener, median of %zu starts each)\n",
+        a, b, ratio(a, b), launcher.size());
 }
 
 // Only the start-up pass, for working on the start: `bench-startup frames N`.
 int runFramesDriver(int runs) {
-    Figures frameLauncher, frameBare;
-    if (!measureFirstFrames(runs, frameLauncher, frameBare)) return 1;
-    const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
-    const double frameB = median(frameBare[u"first-frame-ms"_s]);
-    std::printf("first frame: launcher %.1f ms, bare %.1f ms\n", frameA, frameB);
-    printVisibleStart(frameLauncher, frameBare, runs);
+    const auto server = PageServer::start();
+    if (!server) return 1;
+    MapWatch watch;
+    const LauncherFolder folder(server->host());
+    if (!watch.ok() || !folder.ok()) {
+        std::fprintf(stderr, "bench-startup: needs an X display and a temporary folder\n");
+        return 1;
+    }
+    Stage stage{*server, watch, folder};
+    std::vector<double> launcher, bare;
+    if (!measureFirstMaps(runs, stage, launcher, bare)) return 1;
+    printVisibleStart(launcher, bare);
     return 0;
 }
 
+// The runs of a side, medians taken figure by figure.
+struct SideRuns {
+    std::vector<SideRun> runs;
+    double of(double SideRun::*figure) const {
+        std::vector<double> values;
+        for (const SideRun& run : runs) values.push_back(run.*figure);
+        return median(values);
+    }
+    // Frames per second per page (the mean of the two pages), and of page `index` alone.
+    double fps(int index = -1) const {
+        std::vector<double> values;
+        for (const SideRun& run : runs)
+            values.push_back(index >= 0 ? run.fps[size_t(index)] : (run.fps[0] + run.fps[1]) / 2);
+        return median(values);
+    }
+    bool webgl() const { return !runs.empty() && runs.back().webgl; }
+    QString renderer() const { return runs.empty() ? QString() : runs.back().renderer; }
+};
+
+const char* yesNo(bool value) {
+    return value ? "yes" : "no";
+}
+
 int runDriver(int runs) {
-    std::vector<qint64> loads;
-    const auto server = servePage(loads);
+    const auto server = PageServer::start();
     if (!server) return 1;
-    Figures launcher, baseline, frameLauncher, frameBare;
+    MapWatch watch;
+    const LauncherFolder folder(server->host());
+    if (!watch.ok() || !folder.ok()) {
+        std::fprintf(stderr, "bench-startup: needs an X display and a temporary folder\n");
+        return 1;
+    }
+    Stage stage{*server, watch, folder};
+    // For the instrumented runs below, which start as this program.
+    qputenv("ZARVOK_BENCH_LAUNCHER_FOLDER", folder.path().toLocal8Bit());
+    qputenv("ZARVOK_BENCH_PAGE", server->pageUrl().toLocal8Bit());
+    const bool withChromium = !chromiumCommand().isEmpty();
+    std::vector<Side> sides{Side::Launcher, Side::Bare};
+    if (withChromium) sides.insert(sides.end(), {Side::Chromium, Side::TwoChromiums});
+    std::map<Side, SideRuns> demo, game;
+    // Taking turns, so that the machine's other work falls on every side alike.
+    for (auto [page, results] :
+         {std::pair{PageServer::Page::Demo, &demo}, std::pair{PageServer::Page::Game, &game}}) {
+        for (int i = 0; i < runs; ++i) {
+            for (Side side : sides) {
+                if (page == PageServer::Page::Game && side == Side::TwoChromiums) continue;
+                settle(1000);
+                const SideRun run = runSide(side, stage, page);
+                if (!run.ran) {
+                    std::fprintf(stderr, "bench-startup: %s: %s\n", sideName(side),
+                                 qPrintable(run.whyNot));
+                    return 1;
+                }
+                (*results)[side].runs.push_back(run);
+            }
+        }
+    }
+    // What only the launcher's and the bare program's own code can see (zoom, fade, pane 2
+    // off screen), from runs of this program with them built in.
+    server->serve(PageServer::Page::Demo);
+    Figures launcher, baseline;
     for (int i = 0; i < runs; ++i) {
-        if (!runTimedChild(u"launcher"_s, launcher, loads) ||
-            !runTimedChild(u"baseline"_s, baseline, loads)) {
-            std::fprintf(stderr, "bench-startup: a run failed\n");
+        settle(1000);
+        if (!runChild(u"launcher"_s, launcher) || !runChild(u"baseline"_s, baseline)) {
+            std::fprintf(stderr, "bench-startup: an instrumented run failed\n");
             return 1;
         }
     }
-    std::vector<PeerRun> peers;
-    for (int i = 0; i < runs; ++i) {
-        settle(1000);
-        peers.push_back(runChromiumPeer(kPage, loads));
-        if (!peers.back().ran) break;
-    }
-    // First frames in a pass of their own: the engine processes of a run above take a while to
+    // First maps in a pass of their own: the engine processes of a run above take a while to
     // end and slow down whatever starts next.
     const int frameRuns = std::max(5, 2 * runs + 1);
-    if (!measureFirstFrames(frameRuns, frameLauncher, frameBare)) return 1;
-    std::printf("%-20s %12s %12s %8s   (median of %d runs; baseline: the bare program)\n", "figure",
-                "launcher", "baseline", "ratio", runs);
-    for (const char* key : {"first-frame-ms", "loaded-ms", "page-loaded-ms", "memory-pss-mb",
-                            "memory-rss-mb", "processes", "idle-cpu-percent"}) {
-        const double a = median(launcher[QString::fromLatin1(key)]);
-        const double b = median(baseline[QString::fromLatin1(key)]);
+    std::vector<double> mapLauncher, mapBare;
+    if (!measureFirstMaps(frameRuns, stage, mapLauncher, mapBare)) return 1;
+
+    std::printf("%-38s %10s %10s %10s %8s %10s\n", "demo page (median of runs)", "visible ms",
+                "loaded ms", "memory MB", "cpu %", "fps/page");
+    for (Side side : sides) {
+        const SideRuns& r = demo[side];
+        std::printf("%-38s %10.1f %10.1f %10.1f %8.1f %10.1f\n", sideName(side),
+                    r.of(&SideRun::visibleMs), r.of(&SideRun::loadedMs), r.of(&SideRun::pssMb),
+                    r.of(&SideRun::cpuPercent), r.fps());
+    }
+    std::printf("%-38s %10s %10s %10s %8s %10s\n", "game scene (median of runs)", "fps page 1",
+                "fps page 2", "ms/frame", "cpu %", "renderer");
+    for (Side side : sides) {
+        if (side == Side::TwoChromiums) continue;
+        const SideRuns& r = game[side];
+        std::printf("%-38s %10.1f %10.1f %10.1f %8.1f %10s\n", sideName(side), r.fps(0), r.fps(1),
+                    r.of(&SideRun::cpuMsPerFrame), r.of(&SideRun::cpuPercent),
+                    qPrintable(r.renderer()));
+    }
+    std::printf(
+        "(every program started as its own process through bench-exec; chromium %s; "
+        "read %s after both pages loaded and the panes opened)\n",
+        qPrintable(chromiumFlagsNote()), "5 s");
+
+    auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
+    std::printf("\n%-20s %12s %12s %8s   (instrumented runs, median of %d)\n", "figure", "launcher",
+                "baseline", "ratio", runs);
+    for (const char* key : {"first-frame-ms", "loaded-ms"}) {
+        const double a = figure(key), b = median(baseline[QString::fromLatin1(key)]);
         std::printf("%-20s %12.1f %12.1f %8.2f\n", key, a, b, ratio(a, b));
     }
-    auto figure = [&](const char* key) { return median(launcher[QString::fromLatin1(key)]); };
-    const double frameA = median(frameLauncher[u"first-frame-ms"_s]);
-    const double frameB = median(frameBare[u"first-frame-ms"_s]);
-    const double visibleA = median(frameLauncher[u"visible-ms"_s]);
-    std::printf(
-        "first frame: launcher %.1f ms (fully transparent), bare frameless window with the "
-        "same picture %.1f ms, ratio %.2f\n",
-        frameA, frameB, ratio(frameA, frameB));
-    // A single step waits anywhere from nothing to a few hundred milliseconds, as it meets the
-    // page drawing or not, so one run's median swings; the median of every step is steadier.
     const std::vector<double>& stepsA = launcher[u"zoom-step-ms"_s];
     const std::vector<double>& stepsB = baseline[u"zoom-step-ms"_s];
     const double everyA = median(stepsA), everyB = median(stepsB);
@@ -493,44 +513,28 @@ int runDriver(int runs) {
         std::printf("%-20s %12.2f %12.2f\n", state, median(launcher[key + u"-ticks-ratio"_s]),
                     median(launcher[key + u"-frames-ratio"_s]));
     }
-    std::printf("\n%-20s %12s %12s   (PSS MB by process, processes)\n", "process", "launcher",
-                "baseline");
-    for (const char* kind : {"main", "zygote", "gpu-process", "renderer", "utility", "other"}) {
-        const double a = median(launcher[u"pss-%1-mb"_s.arg(QLatin1String(kind))]);
-        const double b = median(baseline[u"pss-%1-mb"_s.arg(QLatin1String(kind))]);
-        if (a == 0 && b == 0) continue;
-        std::printf("%-20s %8.1f (%.0f) %8.1f (%.0f)\n", kind, a,
-                    median(launcher[u"count-%1"_s.arg(QLatin1String(kind))]), b,
-                    median(baseline[u"count-%1"_s.arg(QLatin1String(kind))]));
-    }
 
-    const double loadedA = figure("page-loaded-ms");
-    const double memoryA = figure("memory-pss-mb"), memoryB = median(baseline[u"memory-pss-mb"_s]);
-    const double idleA = figure("idle-cpu-percent");
-    const bool peerRan = !peers.empty() && peers.back().ran;
-    std::vector<double> peerVisible, peerLoaded, peerMemory, peerIdle;
-    for (const PeerRun& peer : peers) {
-        if (!peer.ran) continue;
-        peerVisible.push_back(peer.visibleMs);
-        peerLoaded.push_back(peer.loadedMs);
-        peerMemory.push_back(peer.pssMb);
-        peerIdle.push_back(peer.idleCpu);
-    }
+    const SideRuns& dl = demo[Side::Launcher];
+    const SideRuns& db = demo[Side::Bare];
+    const double visibleA = dl.of(&SideRun::visibleMs), loadedA = dl.of(&SideRun::loadedMs);
+    const double memoryA = dl.of(&SideRun::pssMb), memoryB = db.of(&SideRun::pssMb);
+    const double cpuA = dl.of(&SideRun::cpuPercent);
     std::printf(
-        "\nlauncher: visible %.1f ms (first fade step above opacity 0), both pages "
-        "loaded %.1f ms, memory %.1f MB, idle cpu %.1f %%\n",
-        visibleA, loadedA, memoryA, idleA);
-    if (peerRan) {
-        std::printf(
-            "chromium: two app windows, own profile folders, %s; visible %.1f ms (both "
-            "windows mapped, polled with xdotool), both pages loaded %.1f ms, memory "
-            "%.1f MB, idle cpu %.1f %% (median of %zu)\n",
-            qPrintable(chromiumFlagsNote()), median(peerVisible), median(peerLoaded),
-            median(peerMemory), median(peerIdle), peerVisible.size());
-        std::printf("(loaded: each page's load event told to the bench's server, for both)\n");
+        "\nlauncher: visible %.1f ms (first map), both pages loaded %.1f ms, memory %.1f MB, "
+        "demo cpu %.1f %% at %.1f fps per pane\n",
+        visibleA, loadedA, memoryA, cpuA, dl.fps());
+    if (withChromium) {
+        for (Side side : {Side::Chromium, Side::TwoChromiums}) {
+            const SideRuns& r = demo[side];
+            std::printf(
+                "%s: visible %.1f ms (first map), both pages loaded %.1f ms, memory %.1f MB, "
+                "demo cpu %.1f %% at %.1f fps per window\n",
+                sideName(side), r.of(&SideRun::visibleMs), r.of(&SideRun::loadedMs),
+                r.of(&SideRun::pssMb), r.of(&SideRun::cpuPercent), r.fps());
+        }
     }
     std::printf("\n");
-    printVisibleStart(frameLauncher, frameBare, frameRuns);
+    printVisibleStart(mapLauncher, mapBare);
     const double followA = figure("zoom-follow-ms");
     const double followB = median(baseline[u"zoom-follow-ms"_s]);
     std::printf(
@@ -538,41 +542,64 @@ int runDriver(int runs) {
         followA, followB, ratio(followA, followB));
     std::printf("memory: launcher %.1f MB, two-profile floor %.1f MB, ratio %.2f\n", memoryA,
                 memoryB, ratio(memoryA, memoryB));
-    if (peerRan)
-        std::printf(
-            "versus chromium: visible start %.2f, loaded %.2f, memory %.2f, idle cpu %.2f "
-            "(launcher / two app windows)\n",
-            ratio(visibleA, median(peerVisible)), ratio(loadedA, median(peerLoaded)),
-            ratio(memoryA, median(peerMemory)), ratio(idleA, median(peerIdle)));
-    else
-        std::printf("versus chromium: skipped, %s\n",
-                    qPrintable(peers.empty() ? u"no run"_s : peers.back().whyNot));
+    const SideRuns& gl = game[Side::Launcher];
+    const SideRuns& gb = game[Side::Bare];
+    std::printf(
+        "unseen pane: pane 2 on its hidden tab %.1f fps, pane 1 on screen %.1f fps, "
+        "ratio %.2f (game scene)\n",
+        gl.fps(1), gl.fps(0), ratio(gl.fps(1), gl.fps(0)));
+    if (!withChromium) {
+        std::printf("versus chromium: skipped, chromium is not installed (scripts/setup bench)\n");
+        std::printf("game: launcher %.1f fps per pane, bare view %.1f fps\n", gl.fps(), gb.fps());
+        return 0;
+    }
+    const SideRuns& dc = demo[Side::Chromium];
+    const SideRuns& gc = game[Side::Chromium];
+    std::printf(
+        "versus chromium: visible start %.2f, loaded %.2f, memory %.2f, demo cpu %.2f "
+        "(launcher / one chromium with two profiles)\n",
+        ratio(visibleA, dc.of(&SideRun::visibleMs)), ratio(loadedA, dc.of(&SideRun::loadedMs)),
+        ratio(memoryA, dc.of(&SideRun::pssMb)), ratio(cpuA, dc.of(&SideRun::cpuPercent)));
+    std::printf(
+        "demo: launcher %.1f %% cpu at %.1f fps per pane, chromium %.1f %% at %.1f fps per "
+        "window, ratio %.2f\n",
+        cpuA, dl.fps(), dc.of(&SideRun::cpuPercent), dc.fps(),
+        ratio(cpuA, dc.of(&SideRun::cpuPercent)));
+    std::printf(
+        "game: launcher %.1f fps per pane, bare view %.1f fps, chromium %.1f fps per "
+        "window, ratio %.2f (Phaser, 1500 sprites, both running)\n",
+        gl.fps(), gb.fps(), gc.fps(), ratio(gl.fps(), gc.fps()));
+    std::printf("game cpu: launcher %.1f ms per frame, chromium %.1f ms per frame, ratio %.2f\n",
+                gl.of(&SideRun::cpuMsPerFrame), gc.of(&SideRun::cpuMsPerFrame),
+                ratio(gl.of(&SideRun::cpuMsPerFrame), gc.of(&SideRun::cpuMsPerFrame)));
+    std::printf("webgl: launcher %s, bare view %s, chromium %s\n", yesNo(gl.webgl()),
+                yesNo(gb.webgl()), yesNo(gc.webgl()));
     return 0;
 }
 
-// One measured program, as the driver starts it: `--child mode [minutes]`.
+// One instrumented program, as the driver starts it: `--child mode [minutes]`.
 int runChildMode(const QString& mode, int minutes) {
     if (mode == u"launcher"_s) return runLauncher();
-    if (mode == u"launcher-frame"_s) return runLauncherFirstFrame();
-    if (mode == u"bare"_s) return runBarePicture();
     if (mode == u"soak-launcher"_s) return runSoakLauncher(minutes);
     if (mode == u"soak-bare"_s) return runSoakBare(minutes);
-    return runBaseline(kPage);
+    return runBaseline(QUrl(qEnvironmentVariable("ZARVOK_BENCH_PAGE")));
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc == 2 && qstrcmp(argv[1], "--spin") == 0) spin();  // the soak's busy neighbour
-    // The environment first, for every program measured here: they draw as the launcher has
-    // it draw on this display, from the start of the process; the engine's sandbox refuses to
-    // run as root, as Chromium's does, and is off for all of them alike.
-    prepareViewDrawing();
+    // The programs measured by the driver are started as programs of their own, with the
+    // environment the bench was given. The instrumented runs of this program draw as the
+    // launcher has it draw on this display, from the start of the process; the engine's
+    // sandbox refuses to run as root, as Chromium's does, and is off for all of them alike.
+    const bool child = argc >= 3 && qstrcmp(argv[1], "--child") == 0;
+    if (child) prepareViewDrawing();
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The launcher's start, as its own main() has it; the bare program's is Qt's alone.
-    if (argc >= 3 && qstrcmp(argv[1], "--child") == 0) {
-        const QByteArray child(argv[2]);
-        if (child.startsWith("launcher") || child == "soak-launcher") {
+    if (child) {
+        const QByteArray mode(argv[2]);
+        if (mode.startsWith("launcher") || mode == "soak-launcher") {
             refuseSessionBusLaunch();
             startReadingFontConfiguration();
         }
@@ -581,7 +608,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     finishReadingFontConfiguration();
-    chooseViewDrawing();
+    if (child) chooseViewDrawing();
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == u"--child"_s) {
         return runChildMode(args[2], args.value(3).toInt());

@@ -33,9 +33,9 @@
 #include "platform/ProcessMemory.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
+#include "platform/ViewDrawing.h"
 #include "platform/browser/PaneBrowser.h"
 #include "platform/browser/RendererMemoryWatch.h"
-#include "platform/browser/ViewDrawing.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 # zarvok_add_test(NAME name SOURCES files... [LIBS libs...] [WEBENGINE] [XSERVER]
 #                 [ENVIRONMENT k=v...] [TIMEOUT seconds] [RUN_UNDER command...])
 # zarvok_add_test(NAME name PROGRAM test [WEBENGINE] [XSERVER] [ENVIRONMENT k=v...] ...)
+#                 [ARGS test arguments...]
 # Builds one Qt Test executable (or, with PROGRAM, takes one built already, to run it once
 # more in another environment) and registers it with CTest. Tests run on the offscreen
 # platform, XSERVER tests on an X server of their own (on Windows, which has none, they are
@@ -9,7 +10,7 @@
 # last argument), e.g. one that gives it a session bus of its own.
 set(ZARVOK_TEST_XVFB_FROM 99 CACHE STRING "The first X display number test X servers try")
 function(zarvok_add_test)
-    cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER"
+    cmake_parse_arguments(T "WEBENGINE;XSERVER" "NAME;TIMEOUT;PROGRAM" "SOURCES;LIBS;ENVIRONMENT;RUN_UNDER;ARGS"
                           ${ARGN})
     if(T_XSERVER AND WIN32)
         return()  # what it checks is the X11 window; Windows has no X server to run it on
@@ -39,13 +40,14 @@ function(zarvok_add_test)
         set(T_RUN_UNDER ${T_RUN_UNDER} xvfb-run -a -n ${first} -s "-screen 0 1280x800x24 -nolisten tcp")
         set(env "QT_QPA_PLATFORM=xcb" "LC_ALL=C.UTF-8")
     endif()
-    list(APPEND env ${T_ENVIRONMENT})
-    add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${program}>)
+    add_test(NAME ${T_NAME} COMMAND ${T_RUN_UNDER} $<TARGET_FILE:${program}> ${T_ARGS})
     if(T_WEBENGINE)
         list(APPEND env "QTWEBENGINE_DISABLE_SANDBOX=1"
              "QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu --disable-background-networking --disable-component-update"
              "ZARVOK_TEST_WEBENGINE=1")
     endif()
+    # The test's own environment last: it wins over the defaults above.
+    list(APPEND env ${T_ENVIRONMENT})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 300)
     endif()

@@ -10,7 +10,7 @@
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
 #include "platform/SessionPlatform.h"
-#include "platform/browser/ViewDrawing.h"
+#include "platform/ViewDrawing.h"
 
 using namespace Qt::StringLiterals;
 

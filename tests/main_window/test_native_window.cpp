@@ -20,8 +20,8 @@
 #include "floating/Form7.h"
 #include "main_window/GamePane.h"
 #include "platform/QtWindowEffects.h"
+#include "platform/ViewDrawing.h"
 #include "platform/browser/PaneBrowser.h"
-#include "platform/browser/ViewDrawing.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
 
 using namespace Qt::StringLiterals;

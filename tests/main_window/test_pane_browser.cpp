@@ -28,6 +28,7 @@
 #include "main_window/GamePane.h"
 #include "platform/NetworkWatch.h"
 #include "platform/ProcessMemory.h"
+#include "platform/ViewDrawing.h"
 #include "platform/browser/HttpCacheClear.h"
 #include "platform/browser/LoadRetry.h"
 #include "platform/browser/PageZoom.h"
@@ -315,6 +316,8 @@ struct Fixture {
 class TestPaneBrowser : public QObject {
     Q_OBJECT
   private slots:
+    // Drawn as the launcher draws on the display the test runs on.
+    void initTestCase() { chooseViewDrawing(); }
     void startUpLoadsBothPanesAndZoomScalesTheDrawnPage();
     void engineZoomOfAFactor_data();
     void engineZoomOfAFactor();
