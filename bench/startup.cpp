@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -372,8 +373,9 @@ void printVisibleStart(const std::vector<double>& launcher, const std::vector<do
         a, b, ratio(a, b), launcher.size());
 }
 
-// Only the start-up pass, for working on the start: `bench-startup frames N`.
-int runFramesDriver(int runs) {
+// Sets up what every run uses (the page server, the X listener, the launcher folder) and
+// runs `drive` on it; 1 where it cannot be set up.
+int onStage(const std::function<int(Stage&)>& drive) {
     const auto server = PageServer::start();
     if (!server) return 1;
     MapWatch watch;
@@ -383,6 +385,11 @@ int runFramesDriver(int runs) {
         return 1;
     }
     Stage stage{*server, watch, folder};
+    return drive(stage);
+}
+
+// Only the start-up pass, for working on the start: `bench-startup frames N`.
+int runFramesDriver(int runs, Stage& stage) {
     std::vector<double> launcher, bare;
     if (!measureFirstMaps(runs, stage, launcher, bare)) return 1;
     printVisibleStart(launcher, bare);
@@ -412,16 +419,9 @@ const char* yesNo(bool value) {
     return value ? "yes" : "no";
 }
 
-int runDriver(int runs) {
-    const auto server = PageServer::start();
-    if (!server) return 1;
-    MapWatch watch;
-    const LauncherFolder folder(server->host());
-    if (!watch.ok() || !folder.ok()) {
-        std::fprintf(stderr, "bench-startup: needs an X display and a temporary folder\n");
-        return 1;
-    }
-    Stage stage{*server, watch, folder};
+int runDriver(int runs, Stage& stage) {
+    PageServer* server = &stage.server;
+    const LauncherFolder& folder = stage.launcher;
     // For the instrumented runs below, which start as this program.
     qputenv("ZARVOK_BENCH_LAUNCHER_FOLDER", folder.path().toLocal8Bit());
     qputenv("ZARVOK_BENCH_PAGE", server->pageUrl().toLocal8Bit());
@@ -613,9 +613,12 @@ int main(int argc, char* argv[]) {
     if (args.size() >= 3 && args[1] == u"--child"_s) {
         return runChildMode(args[2], args.value(3).toInt());
     }
-    if (args.size() >= 3 && args[1] == u"frames"_s)
-        return runFramesDriver(std::max(1, args[2].toInt()));
+    if (args.size() >= 3 && args[1] == u"frames"_s) {
+        const int runs = std::max(1, args[2].toInt());
+        return onStage([runs](Stage& stage) { return runFramesDriver(runs, stage); });
+    }
     if (args.size() >= 3 && args[1] == u"soak"_s)
         return runSoakDriver(std::max(1, args[2].toInt()), args.value(3) == u"busy"_s);
-    return runDriver(args.size() >= 2 ? std::max(1, args[1].toInt()) : 3);
+    const int runs = args.size() >= 2 ? std::max(1, args[1].toInt()) : 3;
+    return onStage([runs](Stage& stage) { return runDriver(runs, stage); });
 }

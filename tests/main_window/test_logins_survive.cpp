@@ -298,6 +298,7 @@ class TestLoginsSurvive : public QObject {
   private:
     void end(LauncherRun& launcher, End how);
     void prepareAndLogIn(GameHost& host, OwnLauncherFolder& folder, const QTemporaryDir& home);
+    QList<GameHost::Request> firstPageRequests(const GameHost& host);
 
     QProcess windowManager_;
 };
@@ -382,16 +383,27 @@ void TestLoginsSurvive::loginsSurviveTheEnd() {
 
     host.startRun(Run::Check);
     LauncherRun launcher(folder, home);
-    QTRY_VERIFY_WITH_TIMEOUT(host.requestsOf("play").size() >= 2, 60000);
-    QSet<QByteArray> panes;
-    for (const auto& first : host.requestsOf("play").first(2)) {
+    const QList<GameHost::Request> firsts = firstPageRequests(host);
+    if (QTest::currentTestFailed()) return;
+    for (const auto& first : firsts) {
         const Cookies& cookies = first.cookies;
-        panes.insert(cookies.value("pane"));
         QCOMPARE(cookies.value("login"), "yes");
         QCOMPARE(cookies.contains("session"), sessionKept);
         QVERIFY2(!cookies.contains("old"), "a deleted cookie came back");
     }
-    QCOMPARE(panes, (QSet<QByteArray>{"1", "2"}));
+}
+
+// The first page request of each pane in this run: two, one from each pane.
+QList<GameHost::Request> TestLoginsSurvive::firstPageRequests(const GameHost& host) {
+    QList<GameHost::Request> firsts;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(host.requestsOf("play").size() >= 2, 60000);
+        firsts = host.requestsOf("play").first(2);
+        const QSet<QByteArray> panes{firsts[0].cookies.value("pane"),
+                                     firsts[1].cookies.value("pane")};
+        QCOMPARE(panes, (QSet<QByteArray>{"1", "2"}));
+    }();
+    return firsts;
 }
 
 // Both panes named and given "old" in a first run, logged in ("login=1") in a second; both
@@ -494,13 +506,9 @@ void TestLoginsSurvive::faultsOfTheRecordCostNoLogin() {
 
     host.startRun(Run::Check);
     LauncherRun launcher(folder, home);
-    QTRY_VERIFY_WITH_TIMEOUT(host.requestsOf("play").size() >= 2, 60000);
-    QSet<QByteArray> panes;
-    for (const auto& first : host.requestsOf("play").first(2)) {
-        panes.insert(first.cookies.value("pane"));
-        QCOMPARE(first.cookies.value("login"), newest);
-    }
-    QCOMPARE(panes, (QSet<QByteArray>{"1", "2"}));
+    const QList<GameHost::Request> firsts = firstPageRequests(host);
+    if (QTest::currentTestFailed()) return;
+    for (const auto& first : firsts) QCOMPARE(first.cookies.value("login"), newest);
     QTRY_VERIFY_WITH_TIMEOUT(host.bothPanesAsked("ready", {}, newest), 60000);
     if (fault == Fault::Folder) QTRY_COMPARE_WITH_TIMEOUT(messageBoxes(), 1, 30000);
 }
