@@ -9,6 +9,7 @@
 #include "CookieRestore.h"
 #include "HttpCacheClear.h"
 #include "PaneBrowser.h"
+#include "StoreCloseWait.h"
 #include "platform/NetworkWatch.h"
 
 namespace zarvok {
@@ -20,6 +21,15 @@ namespace {
 QString storageFolder(const QString& paneFolder) {
     return QDir(paneFolder).filePath(u"storage"_s);
 }
+
+// The files of the engine's cookie store in a pane's storage.
+QStringList cookieStoreFiles(const QString& paneFolder) {
+    const QDir storage(storageFolder(paneFolder));
+    return {storage.filePath(u"Cookies"_s), storage.filePath(u"Cookies-journal"_s)};
+}
+
+// A desktop ends a program that has not ended a few seconds after it asked.
+constexpr int kStoreCloseLimitMs = 3000;
 
 // The first of the folders that cannot be made and written to; empty when all can.
 QString firstUnwritable(const QStringList& folders) {
@@ -44,7 +54,21 @@ WebEngineBrowserFactory::WebEngineBrowserFactory(const QString& dataFolder)
                         : QDir::toNativeSeparators(QDir::cleanPath(storage_.dataFolder()));
 }
 
-WebEngineBrowserFactory::~WebEngineBrowserFactory() = default;
+// The profiles go first, and the launcher ends only once the engine has written and closed
+// their cookie stores: released, a profile's store takes its last changes on one of the
+// engine's own threads, and an end before that loses the logins given since its last write.
+WebEngineBrowserFactory::~WebEngineBrowserFactory() {
+    QStringList stores;
+    for (int i = 0; i < 2; ++i) {
+        cacheClears_[i].reset();
+        if (profiles_[i]) stores.append(cookieStoreFiles(storage_.paneFolder(i + 1)));
+        profiles_[i].reset();
+    }
+    if (!waitUntilClosed(stores, kStoreCloseLimitMs))
+        qWarning(
+            "The browser engine did not close its cookie store in time; the logins of the "
+            "last half minute may be lost.");
+}
 
 // A profile starts the browser engine, which takes a good part of a second on the user
 // interface thread; it is made when a pane first needs it, after the window is on screen.
