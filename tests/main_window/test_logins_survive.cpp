@@ -300,16 +300,23 @@ class TestLoginsSurvive : public QObject {
     void prepareAndLogIn(GameHost& host, OwnLauncherFolder& folder, const QTemporaryDir& home);
     QList<GameHost::Request> firstPageRequests(const GameHost& host);
 
+    QTemporaryDir windowManagerFolder_;
     QProcess windowManager_;
 };
 
-// A close request reaches the launcher's window through a window manager, as on a desktop.
+// A close request reaches the launcher's window through a window manager, as on a desktop. The
+// launcher starts only once the manager has fully started: a window mapped while it takes over
+// the screen may be left unmapped, and then never paints, so its panes never start.
 void TestLoginsSurvive::initTestCase() {
+    QVERIFY(windowManagerFolder_.isValid());
+    const QString up = windowManagerFolder_.filePath(u"up"_s);
     windowManager_.setProgram(u"openbox"_s);
+    windowManager_.setArguments({u"--startup"_s, u"touch '"_s + up + u'\''});
     windowManager_.setStandardOutputFile(QProcess::nullDevice());
     windowManager_.setStandardErrorFile(QProcess::nullDevice());
     windowManager_.start();
     QVERIFY(windowManager_.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(up), 30000);
 }
 
 void TestLoginsSurvive::cleanupTestCase() {
