@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include "HttpServing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -100,7 +101,7 @@ std::unique_ptr<QHttpServer> servePage(std::vector<qint64>& loads) {
         loads.push_back(nowNs());
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
     });
-    if (server->listen(QHostAddress::LocalHost, 8765) != 8765) {
+    if (zarvok::testing::listen(*server, QHostAddress::LocalHost, 8765) != 8765) {
         std::fprintf(stderr, "bench-startup: port 8765 is busy (is scripts/run running?)\n");
         return nullptr;
     }

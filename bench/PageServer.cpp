@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "Common.h"
+#include "HttpServing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -77,7 +78,7 @@ std::unique_ptr<PageServer> PageServer::start() {
              query.queryItemValue(u"renderer"_s)});
         return QHttpServerResponse(QHttpServerResponse::StatusCode::NoContent);
     });
-    self->port_ = self->server_.listen(QHostAddress::LocalHost);
+    self->port_ = zarvok::testing::listen(self->server_, QHostAddress::LocalHost);
     if (self->port_ == 0) {
         std::fprintf(stderr, "bench-startup: no loopback port to serve the page on\n");
         return nullptr;

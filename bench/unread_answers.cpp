@@ -26,6 +26,7 @@
 #include <cstdio>
 
 #include "Common.h"
+#include "HttpServing.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "main_window/GamePane.h"
@@ -144,7 +145,7 @@ int runDriver(int seconds, int answerBytes) {
         ++answers;
         return QHttpServerResponse("text/plain", answer);
     });
-    const quint16 port = server.listen(QHostAddress::LocalHost);
+    const quint16 port = zarvok::testing::listen(server, QHostAddress::LocalHost);
     QTemporaryDir folder;
     if (!port || !makeLauncherFolder(folder.path(), port)) {
         std::fprintf(stderr, "bench-unread-answers: cannot serve the page or lay out the folder\n");

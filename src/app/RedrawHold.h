@@ -13,6 +13,7 @@ namespace zarvok {
 // A step sent to a page (a zoom) would otherwise wait behind the redraw of the control that
 // sent it, and the page's new frame would need a second one.
 class RedrawHold : public QObject {
+    Q_OBJECT
   public:
     // Holds `window`'s redraws for `ms` from now, unless a hold already runs.
     static void hold(QWidget* window, int ms);

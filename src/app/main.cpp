@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QLoggingCategory>
+#include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "app/FormRegistry.h"
 #include "app/Launcher.h"
 #include "main_window/Form1.h"
 #include "platform/EndSignals.h"
+#include "platform/EngineVersions.h"
 #include "platform/FontConfiguration.h"
 #include "platform/QtPlatform.h"
 #include "platform/SessionBus.h"
@@ -19,6 +22,12 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcStartup, "zarvok.startup", QtWarningMsg)
 
 int main(int argc, char* argv[]) {
+    // Asked before anything else: no display, no data folder, no engine started.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("zarvok-launcher %s\n%s", ZARVOK_VERSION,
+                    zarvok::engineVersions().toUtf8().constData());
+        return 0;
+    }
     // The environment is set before any thread runs: a thread reading it while it changes can
     // meet a freed list.
     zarvok::refuseSessionBusLaunch();         // before anything in the process can ask for a bus

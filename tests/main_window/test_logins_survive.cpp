@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include "HttpServing.h"
 
 using namespace Qt::StringLiterals;
 
@@ -75,11 +76,13 @@ class GameHost {
             requests.append({"play", cookiesOf(request)});
             QHttpServerResponse response("text/html", kPlayPage);
             if (run == Run::Prepare && !cookiesOf(request).contains("pane")) {
-                response.addHeader("Set-Cookie",
-                                   forAYear("pane=" + QByteArray::number(++panesNamed)));
-                response.addHeader("Set-Cookie", forAYear("old=yes"));
-                response.addHeader("Set-Cookie", forAYear("strict=yes") + "; SameSite=Strict");
-                response.addHeader("Set-Cookie", forAYear("lax=yes") + "; SameSite=Lax");
+                zarvok::testing::addHeader(response, "Set-Cookie",
+                                           forAYear("pane=" + QByteArray::number(++panesNamed)));
+                zarvok::testing::addHeader(response, "Set-Cookie", forAYear("old=yes"));
+                zarvok::testing::addHeader(response, "Set-Cookie",
+                                           forAYear("strict=yes") + "; SameSite=Strict");
+                zarvok::testing::addHeader(response, "Set-Cookie",
+                                           forAYear("lax=yes") + "; SameSite=Lax");
             }
             return response;
         });
@@ -88,10 +91,12 @@ class GameHost {
             requests.append({"poll", cookiesOf(request)});
             QHttpServerResponse response("text/plain", "ok");
             if (!newLogin.isEmpty() && cookiesOf(request).value("login") != newLogin) {
-                response.addHeader("Set-Cookie", forAYear("login=" + newLogin) + "; HttpOnly");
+                zarvok::testing::addHeader(response, "Set-Cookie",
+                                           forAYear("login=" + newLogin) + "; HttpOnly");
                 // With it the game's news, larger than what a full disk still takes.
                 for (const QByteArray name : {"news1", "news2"})
-                    response.addHeader("Set-Cookie", forAYear(name + '=' + QByteArray(3000, 'n')));
+                    zarvok::testing::addHeader(response, "Set-Cookie",
+                                               forAYear(name + '=' + QByteArray(3000, 'n')));
             }
             return response;
         });
@@ -106,10 +111,10 @@ class GameHost {
             requests.append({"login", cookiesOf(request)});
             QHttpServerResponse response("text/plain", "ok");
             if (run == Run::LogIn) {
-                response.addHeader("Set-Cookie",
-                                   forAYear("login=" + login) + "; HttpOnly; SameSite=Lax");
-                response.addHeader("Set-Cookie", "session=yes; Path=/");
-                response.addHeader("Set-Cookie", "old=; Max-Age=0; Path=/");
+                zarvok::testing::addHeader(response, "Set-Cookie",
+                                           forAYear("login=" + login) + "; HttpOnly; SameSite=Lax");
+                zarvok::testing::addHeader(response, "Set-Cookie", "session=yes; Path=/");
+                zarvok::testing::addHeader(response, "Set-Cookie", "old=; Max-Age=0; Path=/");
             }
             return response;
         });
@@ -121,7 +126,7 @@ class GameHost {
                 "text/plain", "hop:http://localhost:" + QByteArray::number(port_) + "/play/hop?" +
                                   probe.toPercentEncoding());
         });
-        port_ = server_.listen(QHostAddress::LocalHost);
+        port_ = zarvok::testing::listen(server_, QHostAddress::LocalHost);
     }
 
     QString host() const { return u"127.0.0.1:%1"_s.arg(port_); }

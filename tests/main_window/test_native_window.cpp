@@ -15,6 +15,7 @@
 
 #include "FakePlatform.h"
 #include "Form1Driver.h"
+#include "HttpServing.h"
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "floating/Form7.h"
@@ -68,7 +69,7 @@ void TestNativeWindow::mainWindowIsMadeOnceFromFirstShowToFloatingAndBack() {
                                    "<!DOCTYPE html><html><head><title>play</title></head>"
                                    "<body style='background:#123456'>game</body></html>");
     });
-    const quint16 port = server.listen(QHostAddress::LocalHost);
+    const quint16 port = zarvok::testing::listen(server, QHostAddress::LocalHost);
     QVERIFY(port != 0);
     QTemporaryDir data;
     FakePlatform fake;

@@ -23,6 +23,7 @@
 
 #include "FakePlatform.h"
 #include "Form1Driver.h"
+#include "HttpServing.h"
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
@@ -173,14 +174,14 @@ class GameHost {
         // A picture of the game that the browser may keep in its cache for an hour.
         server_.route("/play/picture.js", [] {
             QHttpServerResponse response("text/javascript", "var picture = 1;");
-            response.setHeader("Cache-Control", "max-age=3600");
+            zarvok::testing::addHeader(response, "Cache-Control", "max-age=3600");
             return response;
         });
         server_.route("/play/shop.html", [] {
             return QHttpServerResponse(
                 "text/html", "<!DOCTYPE html><html><head><title>shop</title></head></html>");
         });
-        port_ = server_.listen(QHostAddress::LocalHost);
+        port_ = zarvok::testing::listen(server_, QHostAddress::LocalHost);
     }
     QString host() const { return u"127.0.0.1:%1"_s.arg(port_); }
     int requests = 0;
@@ -235,7 +236,7 @@ class BusyGameHost {
             QMutexLocker lock(&mutex_);
             pictureRequests_.append(request.query().queryItemValue(u"pane"_s).toInt());
             QHttpServerResponse response("text/javascript", "var picture = 1;");
-            response.setHeader("Cache-Control", "max-age=3600");
+            zarvok::testing::addHeader(response, "Cache-Control", "max-age=3600");
             return response;
         });
         // A game's heartbeat: an answer the game never reads.
@@ -250,7 +251,7 @@ class BusyGameHost {
                 {request.query().queryItemValue(u"pane"_s).toInt(), request.value("Cookie")});
             return QHttpServerResponse("text/plain", "ok");
         });
-        port_ = server_->listen(QHostAddress::LocalHost);
+        port_ = zarvok::testing::listen(*server_, QHostAddress::LocalHost);
     }
 
     QThread thread_;
@@ -1237,7 +1238,7 @@ void TestPaneBrowser::failedLoadRecoversWithRefresh() {
 
     QHttpServer server;
     server.route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
-    QCOMPARE(server.listen(QHostAddress::LocalHost, port), port);
+    QCOMPARE(zarvok::testing::listen(server, QHostAddress::LocalHost, port), port);
     f.form->Command4->click();  // 刷新
     // Sooner than any try of its own could come.
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), LoadRetry::kLeastWaitMs);
@@ -1266,7 +1267,7 @@ void TestPaneBrowser::failedLoadsAreTriedAgainByThemselves() {
             return QHttpServerResponse("text/html", "<h1>maintenance</h1>",
                                        QHttpServerResponder::StatusCode::ServiceUnavailable);
         });
-        QCOMPARE(server->listen(QHostAddress::LocalHost, port), port);
+        QCOMPARE(zarvok::testing::listen(*server, QHostAddress::LocalHost, port), port);
     };
     if (answersAtOnce) serve();
     QElapsedTimer sinceStart;
@@ -1303,7 +1304,7 @@ void TestPaneBrowser::runningPagesAndPagesElsewhereAreNotReloaded() {
     const quint16 port = unusedPort();
     auto server = std::make_unique<QHttpServer>();
     server->route("/play/play.html", [] { return QHttpServerResponse("text/html", kPlayPage); });
-    QCOMPARE(server->listen(QHostAddress::LocalHost, port), port);
+    QCOMPARE(zarvok::testing::listen(*server, QHostAddress::LocalHost, port), port);
     Fixture f(u"127.0.0.1:%1"_s.arg(port));
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     f.open(1);

@@ -147,7 +147,7 @@ void TestCookieRecordFile::cookieComesBackExactly() {
     QNetworkCookie login("login", "a b;c%d\n");
     login.setDomain(u".game.example"_s);
     login.setPath(u"/play"_s);
-    login.setExpirationDate(QDateTime(QDate(2027, 12, 13), QTime(18, 0, 1, 250), Qt::UTC));
+    login.setExpirationDate(QDateTime(QDate(2027, 12, 13), QTime(18, 0, 1, 250), QTimeZone::utc()));
     login.setSecure(true);
     login.setHttpOnly(true);
     login.setSameSitePolicy(QNetworkCookie::SameSite::Strict);

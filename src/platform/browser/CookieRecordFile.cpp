@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QList>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -129,7 +130,7 @@ bool apply(QByteArrayView line, CookieRecordFile::Contents& contents) {
         if (fields[5] != kSession) {
             const std::optional<qint64> ms = number(fields[5]);
             if (!ms) return false;
-            cookie.setExpirationDate(QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC));
+            cookie.setExpirationDate(QDateTime::fromMSecsSinceEpoch(*ms, QTimeZone::utc()));
         }
         if (fields[6] != "-") {
             for (char flag : fields[6])

@@ -50,7 +50,6 @@ void PaneBrowser::setRendererMemoryLimit(qint64 bytes) {
 
 WebEngineBrowser* PaneBrowser::startView() {
     if (view_) return view_;
-    readyWindowForViews(this);
     view_ = new WebEngineBrowser(profile_(), network_, window());
     view_->onRestartedForMemory(restartedForMemory_);
     if (memoryLimit_ > 0) view_->setRendererMemoryLimit(memoryLimit_);

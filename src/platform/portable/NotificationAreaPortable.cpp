@@ -1,7 +1,8 @@
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformsystemtrayicon.h>
-#include <qpa/qplatformtheme.h>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QSystemTrayIcon>
 
 #include "StatusNotifierItem.h"
 #include "StatusNotifierWatcher.h"
@@ -13,15 +14,32 @@
 
 namespace zarvok {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // Qt puts every icon of the process on a D-Bus panel when one was registered the first time it
 // looked, else into an X11 tray. That look asks the panel and waits for its answer (up to
-// 25 s), so it is taken here on a worker, before any icon is made; only then does the area
-// say whether it is present. The area's kind follows Qt's choice, so that a QSystemTrayIcon,
-// made for the X11 kind, goes where the area says. On a D-Bus panel the icon is the
-// launcher's own StatusNotifierItem: Qt's asks the panel and waits for it every time it is
-// shown.
+// 25 s), so it is made here on a worker, before any icon is made on the interface thread, by
+// making an icon there; the area asks the panel the same question right after and takes the
+// same kind, so that a QSystemTrayIcon, made for the X11 kind, goes where the area says. Only
+// then does the area say whether it is present. On a D-Bus panel the icon is the launcher's
+// own StatusNotifierItem: Qt's asks the panel and waits for it every time it is shown.
+const QString kWatcher = u"org.kde.StatusNotifierWatcher"_s;
+
+// The question Qt asks: a watcher on the bus that says a panel shows its icons. On the calling
+// thread, waiting for the answers (each at most the bus's own limit).
+bool statusNotifierHostRegistered() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()->isServiceRegistered(kWatcher)) return false;
+    const QDBusMessage reply =
+        bus.call(QDBusMessage::createMethodCall(kWatcher, u"/StatusNotifierWatcher"_s,
+                                                u"org.freedesktop.DBus.Properties"_s, u"Get"_s)
+                 << kWatcher << u"IsStatusNotifierHostRegistered"_s);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           qvariant_cast<QDBusVariant>(reply.arguments().constFirst()).variant().toBool();
+}
+
 class FreedesktopNotificationArea : public NotificationArea {
   public:
     FreedesktopNotificationArea() {
@@ -31,10 +49,8 @@ class FreedesktopNotificationArea : public NotificationArea {
         }
         decision_ = std::make_unique<BackgroundTask>([this] {
             QDBusConnection::sessionBus();  // connects this worker, not the interface thread
-            QPlatformTheme* theme = QGuiApplicationPrivate::platformTheme();
-            const std::unique_ptr<QPlatformSystemTrayIcon> probe(
-                theme ? theme->createPlatformSystemTrayIcon() : nullptr);
-            const bool statusNotifier = probe != nullptr;
+            delete new QSystemTrayIcon;     // Qt's own look, kept for the process
+            const bool statusNotifier = statusNotifierHostRegistered();
             QMetaObject::invokeMethod(
                 this,
                 [this, statusNotifier] { statusNotifier ? useStatusNotifier() : useXEmbed(); },

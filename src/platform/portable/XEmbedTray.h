@@ -1,27 +1,34 @@
 #pragma once
 
 #include <QObject>
-
-class QScreen;
+#include <QTimer>
 
 namespace zarvok {
 
 // The X11 notification area of the embedding kind: the window that owns the screen's
-// _NET_SYSTEM_TRAY_S<n> selection, as Qt's X11 plugin tracks it. The plugin reports a tray
-// window that ends (its process gone) and a new one that takes the selection.
+// _NET_SYSTEM_TRAY_S<n> selection. Asked of the X server once when made, then looked at every
+// few seconds without waiting for the answer: a tray window that ends (its process gone) with
+// none taking its place is a loss; a tray that replaces another takes the icon over by itself.
 class XEmbedTray : public QObject {
     Q_OBJECT
   public:
     explicit XEmbedTray(QObject* parent = nullptr);
+    ~XEmbedTray() override;
 
-    // A tray window owns the selection (the plugin keeps it, asking the X server once).
-    bool present() const;
+    // A tray window owns the selection, as last seen.
+    bool present() const { return present_; }
 
   signals:
     void gone();
 
-  private slots:
-    void trayWindowChanged(QScreen* screen);  // the plugin's signal, connected by name
+  private:
+    void look();
+
+    bool present_ = false;
+    unsigned atom_ = 0;     // the selection's name on the server
+    unsigned pending_ = 0;  // the question asked at the last look, answered by the next
+    bool asking_ = false;
+    QTimer looks_;
 };
 
 }  // namespace zarvok

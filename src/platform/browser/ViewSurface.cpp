@@ -1,7 +1,7 @@
+#include "ViewSurface.h"
+
 #include <QQuickWidget>
 #include <QWidget>
-
-#include "platform/browser/ViewSurface.h"
 
 namespace zarvok {
 
@@ -10,7 +10,5 @@ namespace zarvok {
 void prepareWindowForViews(QWidget* control) {
     (new QQuickWidget(control))->hide();
 }
-
-void readyWindowForViews(QWidget*) {}
 
 }  // namespace zarvok
