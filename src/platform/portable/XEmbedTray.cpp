@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kLookMs = 2000;
+constexpr int kLookMs = 500;
 
 #if QT_CONFIG(xcb)
 xcb_connection_t* x11Connection() {

@@ -7,7 +7,7 @@ namespace zarvok {
 
 // The X11 notification area of the embedding kind: the window that owns the screen's
 // _NET_SYSTEM_TRAY_S<n> selection. Asked of the X server once when made, then looked at every
-// few seconds without waiting for the answer: a tray window that ends (its process gone) with
+// half second without waiting for the answer: a tray window that ends (its process gone) with
 // none taking its place is a loss; a tray that replaces another takes the icon over by itself.
 class XEmbedTray : public QObject {
     Q_OBJECT
