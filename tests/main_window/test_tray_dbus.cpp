@@ -301,6 +301,9 @@ void TestTrayDBus::busyPanelAtRestoreAndNextMinimize() {
     QVERIFY2(gaps.longestMs() < 1000, qPrintable(QString::number(gaps.longestMs())));
 
     QVERIFY(panel_.waitFor(u"registered "_s));
+    // Activated once the panel has read it, as a player can only click an icon shown: an icon
+    // activated away while the panel still reads it is gone before the panel's questions.
+    QVERIFY(panel_.waitFor(u"item"_s));
     panel_.send(u"Activate"_s);
     QVERIFY(panel_.waitFor(u"sent Activate"_s));
     QVERIFY2(panel_.lines().filter(u"failed "_s).isEmpty(), qPrintable(panel_.lines().join(u'\n')));
