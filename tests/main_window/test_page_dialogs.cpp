@@ -177,9 +177,12 @@ void TestPageDialogs::alertLoopHoldsOnlyItsOwnPane() {
     if (QTest::currentTestFailed()) return;
     f.open(1);
     evaluate(f.view(2), u"beat(2); 0"_s);
-    evaluate(
-        f.view(1),
-        u"setTimeout(function () { for (;;) alert('第' + (++window.n || (window.n = 1)) + '次 <b>&amp;'); }, 0); 0"_s);
+    // Each alert as soon as the one before is answered. (With a loop that never yields, the
+    // page, its dialogs stopped, is a page stuck in its script, which the recovery of stuck
+    // pages takes care of.)
+    evaluate(f.view(1),
+             u"window.n = 0; (function next() { alert('第' + (++window.n) + '次 <b>&amp;');"
+             "setTimeout(next, 0); })(); 0"_s);
     QTRY_VERIFY_WITH_TIMEOUT(f.question(1), 20000);
     QCOMPARE(f.questionText(1), u"第1次 <b>&amp;"_s);
     // While the alert waits: pane 2 goes on at its 10 requests a second, the tabs switch.
@@ -206,9 +209,9 @@ void TestPageDialogs::alertLoopHoldsOnlyItsOwnPane() {
     f.answer(1, true);
     // The loop goes on unseen until the page loads again, and pane 2 with it.
     const int stoppedAt = f.host.beats[1];
-    QTest::qWait(1000);
+    QTRY_VERIFY(evaluate(f.view(1), u"window.n > 100"_s, 2000) == QVariant(true));
     QVERIFY(!f.question(1));
-    QVERIFY(f.host.beats[1] >= stoppedAt + 5);
+    QTRY_VERIFY(f.host.beats[1] >= stoppedAt + 5);
     // A new load shows its dialogs again; × ends the launcher while one is open.
     f.form->pane(1).refresh();
     QVERIFY(QTest::qWaitFor(
