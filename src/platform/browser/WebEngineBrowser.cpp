@@ -23,9 +23,11 @@ namespace {
 // Whether the page has a document with a body, as the page's scripts see it.
 const QString kHasBody = u"!!(window.document && document.body)"_s;
 
-// A leave that neither starts a load nor asks the player in this time has gone on without a
-// word (a stuck page is replaced within PageRecovery::kAnswerMs).
-constexpr int kLeaveLimitMs = 10000;
+// A page answers whether it may be left within milliseconds. One that has neither started
+// leaving nor asked by then is busy (stuck in a script, or the engine slow): it is taken as
+// left, so 关闭 does not hang on it; a "leave?" that comes later finds the pane closed and is
+// answered "leave".
+constexpr int kLeaveLimitMs = 1000;
 
 bool isTrue(const QVariant& answer) {
     return answer.typeId() == QMetaType::Bool && answer.toBool();
