@@ -22,6 +22,8 @@ namespace {
 constexpr int kBoxWidth = 390;
 constexpr int kStripHeight = 25;
 constexpr int kLongestShown = 1200;
+// About the button faces of the launcher's dialogs.
+constexpr int kButtonWidth = 75;
 
 // The box's own drawing: the launcher's dialogs' blue title strip over a pale body.
 class QuestionBox : public QWidget {
@@ -112,6 +114,8 @@ PageDialogLayer::PageDialogLayer(QWidget* view) : QWidget(view) {
     accept_->setObjectName(u"PageDialogAccept"_s);
     reject_ = new QPushButton(box_);
     reject_->setObjectName(u"PageDialogReject"_s);
+    accept_->setMinimumWidth(kButtonWidth);
+    reject_->setMinimumWidth(kButtonWidth);
     connect(accept_, &QPushButton::clicked, this, [this] { answer(true); });
     connect(reject_, &QPushButton::clicked, this, [this] { answer(false); });
 
