@@ -1,7 +1,9 @@
-// A page's dialogs, leaving a page and other programs' links, on the real web engine, against
-// a game host on loopback that counts the pages' requests.
+// A page's dialogs, leaving a page, other programs' links and the pane folder a login record
+// failed in, on the real web engine, against a game host on loopback that counts the pages'
+// requests.
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -84,12 +86,15 @@ class GameHost {
 };
 
 struct Fixture {
-    Fixture()
+    // `prepare` may change the data folder before the sessions start.
+    explicit Fixture(const std::function<void(const QString& dataFolder)>& prepare = {})
         : browsers(dataDir.path()),
           folder(gameHostIni(host.host())),
           launcher(platform, folder.path()) {
         launcher.context().endLauncher = [this] { ended = true; };
+        if (prepare) prepare(dataDir.path());
         form = &launcher.forms().get<Form1>();
+        launcher.reportStartProblems(form);  // as the start does
         QVERIFY(showFirstFrame(*form));
         tick(*form, 50);
         QTRY_VERIFY_WITH_TIMEOUT(view(1) && view(2), 20000);
@@ -167,6 +172,7 @@ class TestPageDialogs : public QObject {
     void closeAsksAPageThatAsksBeforeItIsLeft();
     void otherProgramsLinksAskFirst_data();
     void otherProgramsLinksAskFirst();
+    void loginRecordTroubleNamesThePaneFolder();
 };
 
 // An alert loop in pane 1: pane 2's game keeps talking to its host at its rate, the
@@ -323,6 +329,22 @@ void TestPageDialogs::otherProgramsLinksAskFirst() {
     QCOMPARE(desktop.opened.size(), open ? 1 : 0);
     if (open) QCOMPARE(desktop.opened.first(), QUrl(u"mailto:friend@example.com?subject=hi"_s));
     QCOMPARE(evaluate(f.view(1), u"window.load"_s).toString(), load);
+}
+
+// Pane 2's record of its logins cannot be written (a folder stands in its place): the
+// launcher says so once, naming pane 2's folder, not the whole data folder.
+void TestPageDialogs::loginRecordTroubleNamesThePaneFolder() {
+    QString paneFolder;
+    Fixture f([&](const QString& dataFolder) {
+        paneFolder = QDir::toNativeSeparators(QDir(dataFolder).filePath(u"pane2"_s));
+        QVERIFY(QDir().mkpath(QDir(dataFolder).filePath(u"pane2/cookies.record/kept"_s)));
+    });
+    if (QTest::currentTestFailed()) return;
+    evaluate(f.view(2), u"document.cookie = 'login=2; max-age=3600'; 0"_s);
+    const auto told = [&] { return f.fake.messages.texts().filter(u"半分钟"_s); };
+    QTRY_COMPARE_WITH_TIMEOUT(told().size(), 1, 30000);
+    QVERIFY2(told().first().contains(u"无法写入数据文件夹 %1（"_s.arg(paneFolder)),
+             qPrintable(told().first()));
 }
 
 QTEST_MAIN(TestPageDialogs)
