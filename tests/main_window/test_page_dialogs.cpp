@@ -169,6 +169,7 @@ class TestPageDialogs : public QObject {
     void alertLoopHoldsOnlyItsOwnPane();
     void answersReachThePage_data();
     void answersReachThePage();
+    void pageThatForbidsTheLaunchersWayIsAnsweredAtOnce();
     void closeAsksAPageThatAsksBeforeItIsLeft();
     void otherProgramsLinksAskFirst_data();
     void otherProgramsLinksAskFirst();
@@ -264,6 +265,29 @@ void TestPageDialogs::answersReachThePage() {
     f.answer(1, accept);
     QTRY_COMPARE(evaluate(f.view(1), u"String(window.result)"_s, 2000).toString(), result);
     QVERIFY(!f.question(1));
+}
+
+// A page whose content security policy forbids the launcher's way of asking gets the engine's
+// own dialog call, which is answered at once: the confirm counts as cancelled, its text is still
+// shown, and pane 2's game goes on meanwhile.
+void TestPageDialogs::pageThatForbidsTheLaunchersWayIsAnsweredAtOnce() {
+    Fixture f;
+    if (QTest::currentTestFailed()) return;
+    f.open(1);
+    evaluate(f.view(2), u"beat(2); 0"_s);
+    evaluate(f.view(1),
+             u"var policy = document.createElement('meta');"
+             "policy.httpEquiv = 'Content-Security-Policy';"
+             "policy.content = \"connect-src 'self'\";"
+             "document.head.appendChild(policy);"
+             "window.result = String(confirm('只能这样问')); 0"_s);
+    QCOMPARE(evaluate(f.view(1), u"window.result"_s).toString(), u"false"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.question(1), 20000);
+    QCOMPARE(f.questionText(1), u"只能这样问"_s);
+    const int before = f.host.beats[1];
+    QTRY_VERIFY(f.host.beats[1] >= before + 5);
+    f.answer(1, true);
+    QTRY_VERIFY(!f.question(1));
 }
 
 // 关闭玩家1 on a page that asks before it is left: the launcher asks; 留下 keeps the pane
