@@ -170,6 +170,7 @@ class TestPageDialogs : public QObject {
     void answersReachThePage_data();
     void answersReachThePage();
     void pageThatForbidsTheLaunchersWayIsAnsweredAtOnce();
+    void refreshAnswersTheOpenDialog();
     void closeAsksAPageThatAsksBeforeItIsLeft();
     void otherProgramsLinksAskFirst_data();
     void otherProgramsLinksAskFirst();
@@ -288,6 +289,24 @@ void TestPageDialogs::pageThatForbidsTheLaunchersWayIsAnsweredAtOnce() {
     QTRY_VERIFY(f.host.beats[1] >= before + 5);
     f.answer(1, true);
     QTRY_VERIFY(!f.question(1));
+}
+
+// 刷新 answers the open dialog: the page lets go at once and loads again as the same page. (A
+// page still held by its dialog would not answer, and would be replaced by a fresh one.)
+void TestPageDialogs::refreshAnswersTheOpenDialog() {
+    Fixture f;
+    if (QTest::currentTestFailed()) return;
+    f.open(1);
+    QWebEnginePage* page = f.view(1)->page();
+    const QString load = evaluate(f.view(1), u"window.load"_s).toString();
+    evaluate(f.view(1), u"setTimeout(function () { confirm('还在吗？'); }, 0); 0"_s);
+    QTRY_VERIFY_WITH_TIMEOUT(f.question(1), 20000);
+    f.form->Command4->click();  // 刷新
+    QVERIFY(!f.question(1));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return f.loaded(1) && evaluate(f.view(1), u"window.load"_s).toString() != load; },
+        30000));
+    QCOMPARE(f.view(1)->page(), page);
 }
 
 // 关闭玩家1 on a page that asks before it is left: the launcher asks; 留下 keeps the pane
