@@ -71,9 +71,19 @@ void GamePane::close() {
         warn(paneText("玩家%1未开启！"));
         return;
     }
+    // The page is left first, so that a page that asks before it is left is asked over the
+    // pane; kept by the player, the pane stays open as it was.
+    QPointer<GamePane> self(this);
+    c_.browser->leavePage(playPage_, [self](bool left) {
+        if (self && left) self->closeLeftPane();
+    });
+}
+
+// The page is going (the game starts over in the background): the pane closes.
+void GamePane::closeLeftPane() {
+    if (!isOpen()) return;
     c_.browser->widget()->hide();
     c_.backdrop->setCovered(false);
-    startLoading();
     c_.slider->setValue(50);
     zoom();
     c_.slider->setEnabled(false);

@@ -51,6 +51,7 @@ class GamePane : public QObject {
     void clickCatcherClicked();
 
   private:
+    void closeLeftPane();
     void warn(const QString& text) const;
     void restartedForMemory(qint64 limit);
     void warnWhenPointerFree(const QString& text, int waitedMs = 0);

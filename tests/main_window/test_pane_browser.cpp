@@ -547,7 +547,8 @@ void TestPaneBrowser::refreshShowsNormalSizeAndCloseStartsOver() {
     QCOMPARE(f.form->Slider1->value(), 75);
 
     f.form->Command3->click();  // 关闭玩家1
-    QVERIFY(f.control(1)->isHidden());
+    // Once the page has let itself be left (it might ask first), within a moment.
+    QTRY_VERIFY_WITH_TIMEOUT(f.control(1)->isHidden(), 2000);
     QCOMPARE(f.form->Slider1->value(), 50);
     QVERIFY(!f.form->Slider1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(game.requests, before + 2, 20000);

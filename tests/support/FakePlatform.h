@@ -38,6 +38,11 @@ class FakeBrowser : public QWidget, public Browser {
         navigations.append(url);
         appliedZoom = 1.0;
     }
+    // A page that lets itself be left at once.
+    void leavePage(const QUrl& url, std::function<void(bool)> done) override {
+        navigate(url);
+        done(true);
+    }
     void setPageZoom(double factor, std::function<void(bool)> done) override;
     // The launcher's answer to a restart for memory; a test plays one by calling it.
     void onRestartedForMemory(std::function<void(qint64)> restarted) override {

@@ -16,6 +16,10 @@ class Browser {
     virtual QWidget* widget() = 0;
     // Starts loading the address; the result is not reported.
     virtual void navigate(const QUrl& url) = 0;
+    // Leaves the page for `url`, as navigate() does; a page that asks before it is left ("leave
+    // this page?") has the player asked, over the browser. `done` runs once, on the user
+    // interface thread: true once the page is being left, false when the player kept it.
+    virtual void leavePage(const QUrl& url, std::function<void(bool left)> done) = 0;
     // Zooms the loaded page by `factor` (1 = normal size); layout, drawing and pointer input
     // zoom together. `done` runs once, on the user interface thread (before this returns when
     // the page is already known to have a body), with false when the page has no document or
@@ -42,10 +46,11 @@ class BrowserFactory {
     // The folder in which the panes' sessions cannot be kept, so that logins and site storage
     // last only while the launcher runs; empty when they are kept.
     virtual QString unkeptSessionFolder() const = 0;
-    // Runs `told` once, on the user interface thread, when a pane's record of its logins could
-    // not be written and has stepped aside for the rest of the run: a crash from then on may
-    // cost the logins of the last half minute. Not when the sessions cannot be kept at all.
-    virtual void whenLoginRecordStepsAside(std::function<void(const QString& dataFolder)> told) = 0;
+    // Runs `told` once, on the user interface thread, with the pane's folder, when a pane's
+    // record of its logins could not be written and has stepped aside for the rest of the run:
+    // a crash from then on may cost the logins of the last half minute. Not when the sessions
+    // cannot be kept at all.
+    virtual void whenLoginRecordStepsAside(std::function<void(const QString& paneFolder)> told) = 0;
 };
 
 }  // namespace zarvok

@@ -29,6 +29,10 @@ void PaneBrowser::navigate(const QUrl& url) {
     startView()->navigate(url);
 }
 
+void PaneBrowser::leavePage(const QUrl& url, std::function<void(bool left)> done) {
+    startView()->leavePage(url, std::move(done));
+}
+
 void PaneBrowser::setPageZoom(double factor, std::function<void(bool applied)> done) {
     if (view_) {
         view_->setPageZoom(factor, std::move(done));

@@ -35,6 +35,7 @@ class PaneBrowser : public QWidget, public Browser {
 
     QWidget* widget() override { return this; }
     void navigate(const QUrl& url) override;
+    void leavePage(const QUrl& url, std::function<void(bool left)> done) override;
     void setPageZoom(double factor, std::function<void(bool applied)> done) override;
     void onRestartedForMemory(std::function<void(qint64 limit)> restarted) override;
     // What the page's render process may hold before the page is started again.

@@ -6,8 +6,10 @@
 #include <QWebEngineProfile>
 
 #include "CookieRestore.h"
+#include "GamePage.h"
 #include "GamePageRules.h"
 #include "LoadRetry.h"
+#include "PageDialogLayer.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
 #include "RendererMemoryWatch.h"
@@ -21,6 +23,12 @@ namespace {
 // Whether the page has a document with a body, as the page's scripts see it.
 const QString kHasBody = u"!!(window.document && document.body)"_s;
 
+// A page answers whether it may be left within milliseconds. One that has neither started
+// leaving nor asked by then is busy (stuck in a script, or the engine slow): it is taken as
+// left, so 关闭 does not hang on it; a "leave?" that comes later finds the pane closed and is
+// answered "leave".
+constexpr int kLeaveLimitMs = 1000;
+
 bool isTrue(const QVariant& answer) {
     return answer.typeId() == QMetaType::Bool && answer.toBool();
 }
@@ -32,16 +40,35 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* net
       profile_(profile),
       recovery_(new PageRecovery(this, [this] { installFreshPage(); })),
       retry_(new LoadRetry(this, network, [this] { recovery_->navigate(awaitedAddress_); })),
-      memoryWatch_(new RendererMemoryWatch(this, [this] { restartRunawayPage(); })) {
+      memoryWatch_(new RendererMemoryWatch(this, [this] { restartRunawayPage(); })),
+      dialogs_(new PageDialogLayer(this)),
+      leaveLimit_(new QTimer(this)) {
+    leaveLimit_->setSingleShot(true);
+    leaveLimit_->setInterval(kLeaveLimitMs);
+    connect(leaveLimit_, &QTimer::timeout, this, [this] { finishLeave(true); });
+    connect(this, &QWebEngineView::loadStarted, this, [this] { finishLeave(true); });
     installFreshPage();
     // The view passes on the load signals of whichever page it shows.
     connect(this, &QWebEngineView::loadStarted, this, &WebEngineBrowser::forgetBody);
     connect(this, &QWebEngineView::loadFinished, this, &WebEngineBrowser::learnBody);
 }
 
+// The page's open questions are answered while the view is whole; none are asked after.
+WebEngineBrowser::~WebEngineBrowser() {
+    if (page_) page_->setAsker({});
+    delete dialogs_;
+}
+
 void WebEngineBrowser::installFreshPage() {
-    const QPointer<QWebEnginePage> old = page_;
-    page_ = new QWebEnginePage(profile_, this);
+    const QPointer<QWebEnginePage> old = page_.data();
+    // The old page's questions go with it.
+    dialogs_->dismissAll();
+    page_ = new GamePage(profile_, this);
+    page_->setAsker([this](PageQuestion question) {
+        // The player takes the time the question needs.
+        if (question.kind == PageQuestion::Kind::Leave) leaveLimit_->stop();
+        dialogs_->ask(std::move(question));
+    });
     applyGamePageRules(page_);
     if (old) page_->setZoomFactor(old->zoomFactor());
     setPage(page_);
@@ -61,6 +88,14 @@ void WebEngineBrowser::installFreshPage() {
 // normal size. The first request waits until the pane's logins are back in its session; of
 // addresses given meanwhile, the last one is loaded.
 void WebEngineBrowser::navigate(const QUrl& url) {
+    // The page's open dialog is answered: the player has taken the page away.
+    dialogs_->dismissAll();
+    page_->leaveForLauncher(
+        [this] {
+            if (leaveDone_) leaveLimit_->start();
+            navigate(awaitedAddress_);
+        },
+        [this] { finishLeave(false); });
     forgetBody();
     page()->setZoomFactor(1.0);
     awaitedAddress_ = url;
@@ -70,6 +105,21 @@ void WebEngineBrowser::navigate(const QUrl& url) {
         awaitingCookies_ = false;
         recovery_->navigate(awaitedAddress_);
     });
+}
+
+void WebEngineBrowser::leavePage(const QUrl& url, std::function<void(bool left)> done) {
+    // The page's open question (its "leave?" of an earlier leave too) is answered first; an
+    // earlier leave still waiting is overtaken by this one.
+    dialogs_->dismissAll();
+    finishLeave(false);
+    leaveDone_ = std::move(done);
+    leaveLimit_->start();
+    navigate(url);
+}
+
+void WebEngineBrowser::finishLeave(bool left) {
+    leaveLimit_->stop();
+    if (const auto done = std::exchange(leaveDone_, {})) done(left);
 }
 
 void WebEngineBrowser::setRendererMemoryLimit(qint64 bytes) {

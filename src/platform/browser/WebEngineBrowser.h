@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWebEngineView>
 
@@ -10,7 +11,9 @@ class QWebEngineProfile;
 
 namespace zarvok {
 
+class GamePage;
 class LoadRetry;
+class PageDialogLayer;
 class NetworkWatch;
 class PageRecovery;
 class RendererMemoryWatch;
@@ -21,9 +24,11 @@ class WebEngineBrowser : public QWebEngineView {
   public:
     // `network` tells when the network comes back; it outlives the view (may be null).
     WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* network, QWidget* parent);
+    ~WebEngineBrowser() override;
 
     // As Browser::navigate and Browser::setPageZoom.
     void navigate(const QUrl& url);
+    void leavePage(const QUrl& url, std::function<void(bool left)> done);
     void setPageZoom(double factor, std::function<void(bool applied)> done);
     // As Browser::onRestartedForMemory.
     void onRestartedForMemory(std::function<void(qint64 limit)> restarted) {
@@ -43,18 +48,22 @@ class WebEngineBrowser : public QWebEngineView {
     void forgetBody();
     void restartRunawayPage();
     void learnBody();
+    void finishLeave(bool left);
 
     QWebEngineProfile* profile_;
     PageRecovery* recovery_;
     LoadRetry* retry_;
     RendererMemoryWatch* memoryWatch_;
     std::function<void(qint64)> restartedForMemory_;
-    QPointer<QWebEnginePage> page_;  // the page this view made and owns
-    bool hasBody_ = false;           // the loaded document is known to have a body
-    int bodyQuestion_ = 0;           // the question about the body whose answer counts
-    int zoomRequest_ = 0;            // the last zoom request given
-    QUrl awaitedAddress_;            // to load once the session's cookies are back
+    PageDialogLayer* dialogs_;  // the page's questions to the player, over the view
+    QPointer<GamePage> page_;   // the page this view made and owns
+    bool hasBody_ = false;      // the loaded document is known to have a body
+    int bodyQuestion_ = 0;      // the question about the body whose answer counts
+    int zoomRequest_ = 0;       // the last zoom request given
+    QUrl awaitedAddress_;       // to load once the session's cookies are back
     bool awaitingCookies_ = false;
+    std::function<void(bool)> leaveDone_;  // told whether the launcher's leave went through
+    QTimer* leaveLimit_;
 };
 
 }  // namespace zarvok

@@ -82,7 +82,7 @@ QWebEngineProfile* WebEngineBrowserFactory::profile(int pane) const {
         profile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
         // Before the profile's first page, so that the first request carries the logins.
         new CookieRestore(profile.get(), folder.filePath(u"cookies.record"_s),
-                          [this] { recordSteppedAside(); });
+                          [this, i] { recordSteppedAside(i + 1); });
         profiles_[i] = std::move(profile);
     }
     return profiles_[i].get();
@@ -97,21 +97,24 @@ Browser* WebEngineBrowserFactory::createBrowser(int pane, QWidget* parent) {
 }
 
 void WebEngineBrowserFactory::whenLoginRecordStepsAside(
-    std::function<void(const QString& dataFolder)> told) {
+    std::function<void(const QString& paneFolder)> told) {
     told_ = std::move(told);
     tellOfStepAside();
 }
 
-void WebEngineBrowserFactory::recordSteppedAside() const {
-    recordSteppedAside_ = true;
+void WebEngineBrowserFactory::recordSteppedAside(int pane) const {
+    if (steppedAsideFolder_.isEmpty())
+        steppedAsideFolder_ = QDir::toNativeSeparators(QDir::cleanPath(storage_.paneFolder(pane)));
     tellOfStepAside();
 }
 
-// Told once for both panes. Where the sessions cannot be kept at all, the start has said so.
+// Told once for both panes, naming the pane's folder that failed first. Where the sessions
+// cannot be kept at all, the start has said so.
 void WebEngineBrowserFactory::tellOfStepAside() const {
-    if (!recordSteppedAside_ || toldOfStepAside_ || !told_ || !unkeptFolder_.isEmpty()) return;
+    if (steppedAsideFolder_.isEmpty() || toldOfStepAside_ || !told_ || !unkeptFolder_.isEmpty())
+        return;
     toldOfStepAside_ = true;
-    told_(QDir::toNativeSeparators(QDir::cleanPath(storage_.dataFolder())));
+    told_(steppedAsideFolder_);
 }
 
 void WebEngineBrowserFactory::setRendererMemoryLimit(qint64 bytes) {

@@ -34,7 +34,7 @@ class WebEngineBrowserFactory : public BrowserFactory {
     Browser* createBrowser(int pane, QWidget* parent) override;
     void clearHttpCache(std::function<void(bool cleared)> done) override;
     QString unkeptSessionFolder() const override { return unkeptFolder_; }
-    void whenLoginRecordStepsAside(std::function<void(const QString& dataFolder)> told) override;
+    void whenLoginRecordStepsAside(std::function<void(const QString& paneFolder)> told) override;
     QWebEngineProfile* profile(int pane) const;
     int storagePair() const { return storage_.number(); }
     // Tells the panes when the network comes back.
@@ -44,13 +44,13 @@ class WebEngineBrowserFactory : public BrowserFactory {
     void setRendererMemoryLimit(qint64 bytes);
 
   private:
-    void recordSteppedAside() const;
+    void recordSteppedAside(int pane) const;
     void tellOfStepAside() const;
 
     PaneStoragePair storage_;  // first, so that it is released after the profiles
     QString unkeptFolder_;
     std::function<void(const QString&)> told_;
-    mutable bool recordSteppedAside_ = false;
+    mutable QString steppedAsideFolder_;  // the pane folder whose record stepped aside first
     mutable bool toldOfStepAside_ = false;
     qint64 rendererMemoryLimit_ = 0;  // 0: the machine's share
     QList<QPointer<PaneBrowser>> browsers_;

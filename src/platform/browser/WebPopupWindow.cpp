@@ -2,13 +2,16 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWindow>
 
+#include "GamePage.h"
 #include "GamePageRules.h"
+#include "PageDialogLayer.h"
 #include "platform/ScreenPlace.h"
 
 namespace zarvok {
@@ -25,7 +28,11 @@ WebPopupWindow::WebPopupWindow(QWebEngineProfile* profile, QWidget* opener)
     // window, and it is destroyed with the opener.
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* popupPage = new QWebEnginePage(profile, this);
+    auto* popupPage = new GamePage(profile, this);
+    auto* dialogs = new PageDialogLayer(this);
+    popupPage->setAsker([dialogs = QPointer(dialogs)](PageQuestion question) {
+        if (dialogs) dialogs->ask(std::move(question));
+    });
     applyGamePageRules(popupPage);
     setPage(popupPage);
     // Until the page asks for a size: in the middle of the screen the opener is on, no larger
