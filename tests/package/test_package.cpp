@@ -190,7 +190,9 @@ class TestPackage : public QObject {
         QStringList names;
         for (const QString& item : fields.out.split(QRegularExpression(u"[,|]"_s)))
             names << item.trimmed().section(u' ', 0, 0);
-        QVERIFY2(names.contains(package), qPrintable(fields.out));
+        // Debian 13 renamed the libraries whose interface has a time in it (libcurl4t64).
+        QVERIFY2(names.contains(package) || names.contains(package + u"t64"_s),
+                 qPrintable(fields.out));
     }
 
     void controlFields() {
