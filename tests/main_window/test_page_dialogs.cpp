@@ -18,6 +18,7 @@
 
 #include "FakePlatform.h"
 #include "Form1Driver.h"
+#include "HttpServing.h"
 #include "LauncherFolder.h"
 #include "app/Launcher.h"
 #include "main_window/GamePane.h"
@@ -74,7 +75,7 @@ class GameHost {
             ++beatsOfLoad[query.queryItemValue(u"load"_s)];
             return QHttpServerResponse("text/plain", "ok");
         });
-        port_ = server_.listen(QHostAddress::LocalHost);
+        port_ = zarvok::testing::listen(server_, QHostAddress::LocalHost);
     }
     QString host() const { return u"127.0.0.1:%1"_s.arg(port_); }
     int beats[2] = {0, 0};
