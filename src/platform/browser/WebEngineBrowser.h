@@ -12,8 +12,10 @@ namespace zarvok {
 
 class LoadRetry;
 class NetworkWatch;
+class PageAnswerWatch;
 class PageRecovery;
 class RendererMemoryWatch;
+class StuckPageNotice;
 
 // The view that runs a game pane's page, on the pane's own profile; PaneBrowser places it.
 class WebEngineBrowser : public QWebEngineView {
@@ -41,13 +43,16 @@ class WebEngineBrowser : public QWebEngineView {
     // Gives the view a new page on the pane's profile in place of the current one.
     void installFreshPage();
     void forgetBody();
-    void restartRunawayPage();
+    void restartRunawayPage(bool stop);
+    void reopenStuckPage();
     void learnBody();
 
     QWebEngineProfile* profile_;
     PageRecovery* recovery_;
     LoadRetry* retry_;
     RendererMemoryWatch* memoryWatch_;
+    StuckPageNotice* stuckNotice_;
+    PageAnswerWatch* answerWatch_;
     std::function<void(qint64)> restartedForMemory_;
     QPointer<QWebEnginePage> page_;  // the page this view made and owns
     bool hasBody_ = false;           // the loaded document is known to have a body
