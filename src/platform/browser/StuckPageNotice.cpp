@@ -39,13 +39,11 @@ StuckPageNotice::StuckPageNotice(QWidget* view, std::function<void()> reopen) : 
     panel->setObjectName(u"StuckPageNoticePanel"_s);
     panel->setAttribute(Qt::WA_StyledBackground);
     panel->setStyleSheet(kLook);
-    panel->setMaximumWidth(520);
     auto* title = new QLabel(u"游戏页面没有响应"_s, panel);
     title->setObjectName(u"StuckPageNoticeTitle"_s);
     title->setAlignment(Qt::AlignCenter);
     said_ = new QLabel(panel);
     said_->setAlignment(Qt::AlignCenter);
-    said_->setWordWrap(true);
     auto* wait = button(u"等待"_s, panel);
     auto* again = button(u"重新打开游戏"_s, panel);
     auto* buttons = new QHBoxLayout;
@@ -89,7 +87,7 @@ void StuckPageNotice::tell(qint64 silentMs) {
     if (silentMs < sayAfterMs_) return;
     said_->setText(
         u"游戏页面已有 %1 秒没有响应，可能正忙，也可能已卡住。\n"
-        u"可以等待它恢复，也可以重新打开游戏（登录状态不受影响）。"_s.arg(silentMs / 1000));
+        u"可以等待它恢复，也可以重新打开游戏，登录状态不受影响。"_s.arg(silentMs / 1000));
     if (isHidden()) {
         cover();
         show();
