@@ -90,12 +90,6 @@ const QByteArray kTabStopsPage =
     "keys+=e.key=='Tab'?(e.shiftKey?'<':'>'):e.key==' '?'_':e.key.length==1?e.key:'#';},true);"
     "</script></body></html>";
 
-// A game that keeps every answer of its heartbeat, from its first second.
-const QByteArray kHoardingPage =
-    "<!DOCTYPE html><html><head><title>play</title></head><body><script>window.kept=[];"
-    "setInterval(()=>fetch('/play/state',{cache:'no-store'}).then(r=>kept.push(r),()=>{}),20);"
-    "</script></body></html>";
-
 const QString kNoAnswer = u"<no answer>"_s;
 
 // Runs a script in the page and waits for its answer.
@@ -231,7 +225,7 @@ class BusyGameHost {
         QByteArray cookies;
     };
 
-    explicit BusyGameHost(QByteArray page = kPlayPage) : page_(std::move(page)) {
+    BusyGameHost() {
         context_.moveToThread(&thread_);
         thread_.start();
         QMetaObject::invokeMethod(
@@ -264,7 +258,7 @@ class BusyGameHost {
         server_->route("/play/play.html", [this] {
             QMutexLocker lock(&mutex_);
             ++playPageRequests_;
-            return QHttpServerResponse("text/html", page_);
+            return QHttpServerResponse("text/html", kPlayPage);
         });
         // A picture of the game that the browser may keep in its cache for an hour.
         server_->route("/play/picture.js", [this](const QHttpServerRequest& request) {
@@ -294,7 +288,6 @@ class BusyGameHost {
         port_ = server_->listen(QHostAddress::LocalHost);
     }
 
-    QByteArray page_;
     QThread thread_;
     QObject context_;
     std::unique_ptr<QHttpServer> server_;
@@ -340,6 +333,10 @@ class TroubledGameHost {
     void requested(QTcpSocket* socket) {
         const QByteArray request = socket->readAll();
         if (request.startsWith("GET /play/play.html ")) ++tries;
+        // A load on its way round the loop comes back to the play page.
+        if (mended_ && request.startsWith("GET /play/play.html?again="))
+            return (void)socket->write(
+                "HTTP/1.1 302 Found\r\nLocation: /play/play.html\r\nContent-Length: 0\r\n\r\n");
         if (mended_) return answer(socket, false);
         switch (trouble_) {
             case Silent:
@@ -853,34 +850,50 @@ void TestPaneBrowser::unreadAnswersAreGivenBackWithoutAReload() {
 #endif
 }
 
-// Games that keep every answer from their first second run away again after each restart:
-// after the third restart in a few minutes each pane stops on the launcher's own page instead
-// of looping, and asks its host nothing more until 刷新.
+// A game that keeps every answer it asks for runs away again after each restart: after the
+// third restart in a few minutes the pane stops on the launcher's own page instead of
+// looping, and asks its host nothing more until 刷新. The other pane plays on.
 void TestPaneBrowser::pageThatKeepsRunningAwayStopsThePane() {
 #ifndef Q_OS_LINUX
     QSKIP("reads the render processes' memory from /proc");
 #else
-    BusyGameHost game(kHoardingPage);
+    BusyGameHost game;
     Fixture f(game.host());
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
     f.open(1);
+    const qint64 other = f.page(2)->renderProcessPid();
     f.browsers.setRendererMemoryLimit(processMemoryBytes(f.page(1)->renderProcessPid()) +
-                                      (128LL << 20));
+                                      (48LL << 20));
 
+    // Each fresh page of pane 1 starts keeping its answers once it has loaded. Asking a page
+    // that is being replaced waits for a while: the limit is the clock's.
     const int restarts = RendererMemoryWatch::kRestartsBeforeStop;
-    QTRY_VERIFY_WITH_TIMEOUT(showsMemoryStoppedPage(f.view(1)) && showsMemoryStoppedPage(f.view(2)),
-                             120000);
-    QCOMPARE(game.playPageRequests(), 2 * (1 + restarts));
+    qint64 hoarding = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 180000 && !showsMemoryStoppedPage(f.view(1))) {
+        const qint64 pid = f.page(1)->renderProcessPid();
+        if (pid > 0 && pid != hoarding && f.loaded(1)) {
+            hoarding = pid;
+            f.page(1)->runJavaScript(
+                u"window.kept = []; setInterval(() => fetch('/play/heartbeat', {cache: "
+                "'no-store'}).then(r => kept.push(r), () => {}), 20)"_s);
+        }
+        QTest::qWait(500);
+    }
+    QVERIFY(showsMemoryStoppedPage(f.view(1)));
+    QCOMPARE(game.playPageRequests(), 2 + restarts);
     QTest::qWait(RendererMemoryWatch::kEveryMs * 5);
-    QCOMPARE(game.playPageRequests(), 2 * (1 + restarts));
+    QCOMPARE(game.playPageRequests(), 2 + restarts);
+    QCOMPARE(f.page(2)->renderProcessPid(), other);
     for (const QString& text : f.fake.messages.texts())
-        QVERIFY2(text.contains(u"的游戏页面占用的内存超过了"_s), qPrintable(text));
+        QVERIFY2(text.startsWith(u"玩家1的游戏页面占用的内存超过了"_s), qPrintable(text));
     const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
     if (!shots.isEmpty()) f.form->grab().save(shots + u"/memory-stopped-page.png"_s);
 
     f.form->Command4->click();  // 刷新
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
-    QCOMPARE(game.playPageRequests(), 2 * (1 + restarts) + 1);
+    QCOMPARE(game.playPageRequests(), 3 + restarts);
 #endif
 }
 

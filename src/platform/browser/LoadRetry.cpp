@@ -138,7 +138,7 @@ void LoadRetry::loadingChanged(QWebEnginePage* page, const QWebEngineLoadingInfo
             stall_.stop();
             if (own) {
                 ownPageDue_ = false;
-            } else if (info.url() == address_ && !info.isErrorPage()) {
+            } else if (std::exchange(playLoad_, false) && !info.isErrorPage()) {
                 failures_ = 0;
             }
             return;
