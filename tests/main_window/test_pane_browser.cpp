@@ -1583,8 +1583,8 @@ void TestPaneBrowser::troubledHostsEndOnTheLaunchersPage() {
     QTRY_VERIFY_WITH_TIMEOUT(said(1) && said(2), LoadRetry::kStallMs + 30000);
     const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
     if (!shots.isEmpty()) f.form->grab().save(shots + u"/troubled-host-%1.png"_s.arg(trouble));
-    const int tries = game.tries;
-    QTRY_VERIFY_WITH_TIMEOUT(game.tries > tries, LoadRetry::kWaitsMs[1] + 10000);
+    // Each pane tried again by itself: a first try each, then at least one more each.
+    QTRY_VERIFY_WITH_TIMEOUT(game.tries >= 4, LoadRetry::kWaitsMs[0] + 10000);
 
     game.mend();
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2),
