@@ -64,6 +64,15 @@ void addEngineFlag(const QByteArray& flag) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
+// A page that never reads the answers to its requests leaves them to the script engine's
+// next full collection, which a page that makes little garbage of its own seldom gets: a
+// collection asked for gives them back without a reload. Switches of the script engine given
+// by the user are theirs alone: the engine takes only one such switch.
+void offerGarbageCollection() {
+    if (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--js-flags")) return;
+    addEngineFlag("--js-flags=--expose-gc");
+}
+
 void drawInSoftware() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // The engine's own compositing in software too: there is no OpenGL to share with it.
@@ -94,6 +103,7 @@ void prepareViewDrawing() {
 
 void chooseViewDrawing() {
     if (std::exchange(chosen, true)) return;
+    offerGarbageCollection();
     if (chosenBeforeStart || askedDrawing() == "opengl") return;
     const OpenGL kind = openGLKind();
     if (kind == OpenGL::None)

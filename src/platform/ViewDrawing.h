@@ -25,7 +25,10 @@ void prepareViewDrawing();
 
 // Chosen once, after the application object is made and before the first window that will
 // hold a view and the first web page: from the OpenGL made with the application object. Later
-// calls change nothing.
+// calls change nothing. The engine's other switches are set here too, all before its start:
+// the script engine offers a full garbage collection (gc()), which lets the panes give back
+// what a page holds for nothing (see RendererMemoryWatch), unless the switches given to the
+// engine already set the script engine's own.
 void chooseViewDrawing();
 
 }  // namespace zarvok

@@ -3,11 +3,13 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QLabel>
 #include <QMutex>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QWebEngineProfile>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <optional>
 #ifdef Q_OS_UNIX
+#include <sys/statvfs.h>
 #include <csignal>
 #endif
 
@@ -34,6 +37,8 @@
 #include "platform/browser/LoadRetry.h"
 #include "platform/browser/PageZoom.h"
 #include "platform/browser/PaneBrowser.h"
+#include "platform/browser/RendererMemoryWatch.h"
+#include "platform/browser/StuckPageNotice.h"
 #include "platform/browser/WebEngineBrowserFactory.h"
 #include "platform/controls/ImageControl.h"
 #include "platform/controls/Slider.h"
@@ -151,8 +156,26 @@ bool showsStoppedPage(QWidget* view) {
 bool showsRetryPage(QWidget* view) {
     if (evaluate(view, u"document.title"_s, 3000) != u"游戏页面暂时无法打开"_s) return false;
     const QString text = evaluate(view, u"document.body.innerText"_s, 3000).toString();
-    return text.contains(u"自动重试"_s) && text.contains(u"“刷新”，可立即重试"_s);
+    return text.contains(u"自动重试"_s) && text.contains(u"“刷新”，可立即重试"_s) &&
+           !text.contains(u"ERR_"_s);
 }
+
+// The pane shows the launcher's own page for a game that took too much memory again and
+// again: it is not started again by itself, and 刷新 starts it.
+bool showsMemoryStoppedPage(QWidget* view) {
+    if (evaluate(view, u"document.title"_s, 3000) != u"游戏页面已停止"_s) return false;
+    const QString text = evaluate(view, u"document.body.innerText"_s, 3000).toString();
+    return text.contains(u"占用过多内存"_s) && text.contains(u"“刷新”"_s);
+}
+
+#ifdef Q_OS_UNIX
+// The machine's shared memory in use, as `df /dev/shm` says.
+qint64 sharedMemoryInUse() {
+    struct statvfs fs {};
+    if (statvfs("/dev/shm", &fs) != 0) return -1;
+    return qint64(fs.f_blocks - fs.f_bfree) * qint64(fs.f_frsize);
+}
+#endif
 
 // A loopback port that nobody listens on.
 quint16 unusedPort() {
@@ -220,6 +243,10 @@ class BusyGameHost {
         QMutexLocker lock(&mutex_);
         return std::exchange(polls_, {});
     }
+    int playPageRequests() {
+        QMutexLocker lock(&mutex_);
+        return playPageRequests_;
+    }
     // The pane of each request of the game's picture.
     QList<int> pictureRequests() {
         QMutexLocker lock(&mutex_);
@@ -229,8 +256,11 @@ class BusyGameHost {
   private:
     void listen() {
         server_ = std::make_unique<QHttpServer>();
-        server_->route("/play/play.html",
-                       [] { return QHttpServerResponse("text/html", kPlayPage); });
+        server_->route("/play/play.html", [this] {
+            QMutexLocker lock(&mutex_);
+            ++playPageRequests_;
+            return QHttpServerResponse("text/html", kPlayPage);
+        });
         // A picture of the game that the browser may keep in its cache for an hour.
         server_->route("/play/picture.js", [this](const QHttpServerRequest& request) {
             QMutexLocker lock(&mutex_);
@@ -242,6 +272,11 @@ class BusyGameHost {
         // A game's heartbeat: an answer the game never reads.
         server_->route("/play/heartbeat", [] {
             static const QByteArray answer(64 * 1024, 'h');
+            return QHttpServerResponse("text/plain", answer);
+        });
+        // A heartbeat of a game that sends its whole state each time.
+        server_->route("/play/state", [] {
+            static const QByteArray answer(512 * 1024, 's');
             return QHttpServerResponse("text/plain", answer);
         });
         // The game asking its server.
@@ -261,6 +296,79 @@ class BusyGameHost {
     QMutex mutex_;
     QList<Poll> polls_;
     QList<int> pictureRequests_;
+    int playPageRequests_ = 0;
+};
+
+// A game host as a player meets one on a bad day: it takes the connection and never answers,
+// answers the play page a byte a second, or sends it round in a loop of redirects, until it
+// is mended; then it answers every request, those it held included, with the play page.
+class TroubledGameHost {
+  public:
+    enum Trouble { Silent, ByteASecond, RedirectLoop };
+
+    explicit TroubledGameHost(Trouble trouble) : trouble_(trouble) {
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket,
+                                 [this, socket] { requested(socket); });
+            }
+        });
+        trickle_.setInterval(1000);
+        QObject::connect(&trickle_, &QTimer::timeout, [this] {
+            for (const QPointer<QTcpSocket>& socket : std::as_const(held_))
+                if (socket) socket->write(" ");
+        });
+        if (trouble_ == ByteASecond) trickle_.start();
+        server_.listen(QHostAddress::LocalHost);
+    }
+    QString host() const { return u"127.0.0.1:%1"_s.arg(server_.serverPort()); }
+    // Requests of the play page itself (not those of the redirect loop's own addresses).
+    int tries = 0;
+    void mend() {
+        mended_ = true;
+        for (const QPointer<QTcpSocket>& socket : std::exchange(held_, {}))
+            if (socket) answer(socket, trouble_ == ByteASecond);
+    }
+
+  private:
+    void requested(QTcpSocket* socket) {
+        const QByteArray request = socket->readAll();
+        if (request.startsWith("GET /play/play.html ")) ++tries;
+        // A load on its way round the loop comes back to the play page.
+        if (mended_ && request.startsWith("GET /play/play.html?again="))
+            return (void)socket->write(
+                "HTTP/1.1 302 Found\r\nLocation: /play/play.html\r\nContent-Length: 0\r\n\r\n");
+        if (mended_) return answer(socket, false);
+        switch (trouble_) {
+            case Silent:
+                held_.append(socket);
+                break;
+            case ByteASecond:
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<!DOCTYPE html>");
+                held_.append(socket);
+                break;
+            case RedirectLoop:
+                socket->write("HTTP/1.1 302 Found\r\nLocation: /play/play.html?again=" +
+                              QByteArray::number(++redirects_) + "\r\nContent-Length: 0\r\n\r\n");
+                break;
+        }
+    }
+    // The play page, ending with the connection; `begun`: its head is sent already.
+    void answer(QTcpSocket* socket, bool begun) {
+        if (!begun)
+            socket->write(
+                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
+                "Connection: close\r\n\r\n");
+        socket->write(kPlayPage);
+        socket->disconnectFromHost();
+    }
+
+    Trouble trouble_;
+    QTcpServer server_;
+    QTimer trickle_;
+    QList<QPointer<QTcpSocket>> held_;
+    int redirects_ = 0;
+    bool mended_ = false;
 };
 
 // The main window on the real browser and the fake rest, reading a launcher.ini that points
@@ -333,6 +441,8 @@ class TestPaneBrowser : public QObject {
     void cacheCleanerEmptiesTheCacheAndKeepsTheGamesConnected();
     void cacheClearWithoutAnswerGivesUp();
     void pageThatRunsAwayWithMemoryIsStartedAgain();
+    void unreadAnswersAreGivenBackWithoutAReload();
+    void pageThatKeepsRunningAwayStopsThePane();
     void newWindowsOpenAsPopUpsInThePaneSession_data();
     void newWindowsOpenAsPopUpsInThePaneSession();
     void popUpsOpenOnlyFromThePlayersClick();
@@ -349,9 +459,12 @@ class TestPaneBrowser : public QObject {
     void pageThatKeepsCrashingLeavesThePaneUsable();
     void stuckPageIsRecovered_data();
     void stuckPageIsRecovered();
+    void stuckPageIsToldOverItsPane();
     void failedLoadRecoversWithRefresh();
     void failedLoadsAreTriedAgainByThemselves_data();
     void failedLoadsAreTriedAgainByThemselves();
+    void troubledHostsEndOnTheLaunchersPage_data();
+    void troubledHostsEndOnTheLaunchersPage();
     void runningPagesAndPagesElsewhereAreNotReloaded();
     void unusableHostIsSaidInThePane();
     void sessionsSurviveTheLauncherEnding();
@@ -670,8 +783,10 @@ void TestPaneBrowser::pageThatRunsAwayWithMemoryIsStartedAgain() {
     sinceTick.start();
     ticker.start(50);
 
+    // A game that keeps what it takes: a collection gives nothing back.
     f.page(1)->runJavaScript(
-        u"setInterval(() => fetch('/play/heartbeat', {cache: 'no-store'}).catch(() => {}), 20)"_s);
+        u"window.kept = []; setInterval(() => fetch('/play/heartbeat', {cache: 'no-store'})"
+        ".then(r => kept.push(r), () => {}), 20)"_s);
     QElapsedTimer clock;
     clock.start();
     qint64 most = 0;
@@ -694,6 +809,93 @@ void TestPaneBrowser::pageThatRunsAwayWithMemoryIsStartedAgain() {
     QCOMPARE(f.page(2)->renderProcessPid(), other);
     QVERIFY(evaluate(f.view(2), u"ticks"_s).toInt() > 400);
     QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+#endif
+}
+
+// Both games ask their host every 20 ms for half a megabyte they never read, for a minute:
+// the engine gives the answers back without a reload, seen pane and unseen alike, and neither
+// the render processes nor the machine's shared memory grow by more than a few hundred MB
+// (kept, the answers would come to more than a gigabyte a pane).
+void TestPaneBrowser::unreadAnswersAreGivenBackWithoutAReload() {
+#ifndef Q_OS_LINUX
+    QSKIP("reads the render processes' memory from /proc");
+#else
+    BusyGameHost game;
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    const qint64 pids[] = {f.page(1)->renderProcessPid(), f.page(2)->renderProcessPid()};
+    const qint64 before[] = {processMemoryBytes(pids[0]), processMemoryBytes(pids[1])};
+    const qint64 sharedBefore = sharedMemoryInUse();
+    for (int pane : {1, 2})
+        evaluate(f.view(pane),
+                 u"window.asked = 0; setInterval(() => { asked++; "
+                 "fetch('/play/state', {cache: 'no-store'}).catch(() => {}); }, 20); 0"_s);
+    qint64 most[] = {0, 0};
+    qint64 mostShared = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        QTest::qWait(500);
+        for (int i : {0, 1}) most[i] = std::max(most[i], processMemoryBytes(pids[i]) - before[i]);
+        mostShared = std::max(mostShared, sharedMemoryInUse() - sharedBefore);
+    }
+    qInfo("most grown: pane 1 %lld MB, pane 2 %lld MB, /dev/shm %lld MB", most[0] >> 20,
+          most[1] >> 20, mostShared >> 20);
+    for (int pane : {1, 2}) {
+        QCOMPARE(f.page(pane)->renderProcessPid(), pids[pane - 1]);
+        QVERIFY2(most[pane - 1] < (256LL << 20), qPrintable(QString::number(most[pane - 1] >> 20)));
+        QVERIFY(evaluate(f.view(pane), u"asked"_s).toInt() > 1000);  // the game ran on
+    }
+    QVERIFY2(mostShared < (300LL << 20), qPrintable(QString::number(mostShared >> 20)));
+    QVERIFY(f.fake.messages.shown.empty());
+#endif
+}
+
+// A game that keeps every answer it asks for runs away again after each restart: after the
+// third restart in a few minutes the pane stops on the launcher's own page instead of
+// looping, and asks its host nothing more until 刷新. The other pane plays on.
+void TestPaneBrowser::pageThatKeepsRunningAwayStopsThePane() {
+#ifndef Q_OS_LINUX
+    QSKIP("reads the render processes' memory from /proc");
+#else
+    BusyGameHost game;
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    const qint64 other = f.page(2)->renderProcessPid();
+    f.browsers.setRendererMemoryLimit(processMemoryBytes(f.page(1)->renderProcessPid()) +
+                                      (48LL << 20));
+
+    // Each fresh page of pane 1 starts keeping its answers once it has loaded. Asking a page
+    // that is being replaced waits for a while: the limit is the clock's.
+    const int restarts = RendererMemoryWatch::kRestartsBeforeStop;
+    qint64 hoarding = 0;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 180000 && !showsMemoryStoppedPage(f.view(1))) {
+        const qint64 pid = f.page(1)->renderProcessPid();
+        if (pid > 0 && pid != hoarding && f.loaded(1)) {
+            hoarding = pid;
+            f.page(1)->runJavaScript(
+                u"window.kept = []; setInterval(() => fetch('/play/heartbeat', {cache: "
+                "'no-store'}).then(r => kept.push(r), () => {}), 20)"_s);
+        }
+        QTest::qWait(500);
+    }
+    QVERIFY(showsMemoryStoppedPage(f.view(1)));
+    QCOMPARE(game.playPageRequests(), 2 + restarts);
+    QTest::qWait(RendererMemoryWatch::kEveryMs * 5);
+    QCOMPARE(game.playPageRequests(), 2 + restarts);
+    QCOMPARE(f.page(2)->renderProcessPid(), other);
+    for (const QString& text : f.fake.messages.texts())
+        QVERIFY2(text.startsWith(u"玩家1的游戏页面占用的内存超过了"_s), qPrintable(text));
+    const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
+    if (!shots.isEmpty()) f.form->grab().save(shots + u"/memory-stopped-page.png"_s);
+
+    f.form->Command4->click();  // 刷新
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(game.playPageRequests(), 3 + restarts);
 #endif
 }
 
@@ -1226,6 +1428,61 @@ void TestPaneBrowser::stuckPageIsRecovered() {
     QCOMPARE(f.fake.messages.texts(), messages);
 }
 
+// A page stuck in a script is told over its own pane without a click, seen or unseen, and
+// not in a message box; a page that answers again loses the notice by itself; 等待 puts it
+// off for a while; 重新打开游戏 opens the game again in a fresh page of the same session.
+void TestPaneBrowser::stuckPageIsToldOverItsPane() {
+    GameHost game(kPlayPage);
+    Fixture f(game.host());
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), 30000);
+    f.open(1);
+    QVERIFY(QTest::qWaitForWindowExposed(f.form));
+    const auto notice = [&](int pane) {
+        return f.view(pane)->findChild<QWidget*>(u"StuckPageNotice"_s);
+    };
+    const auto button = [&](const QString& caption) {
+        for (auto* b : notice(1)->findChildren<QAbstractButton*>())
+            if (b->text() == caption) return b;
+        return static_cast<QAbstractButton*>(nullptr);
+    };
+    QVERIFY(notice(1) && notice(2) && notice(1)->isHidden() && notice(2)->isHidden());
+    evaluate(f.view(1),
+             u"document.cookie = 'login=kept; max-age=3600';"
+             "setTimeout(() => { while (true) {} }, 500); 0"_s);
+    // Pane 2, unseen, is busy for a while and then answers again.
+    evaluate(f.view(2),
+             u"setTimeout(() => { const end = Date.now() + 12000;"
+             "while (Date.now() < end) {} }, 500); 0"_s);
+
+    QTRY_VERIFY_WITH_TIMEOUT(notice(1)->isVisible() && !notice(2)->isHidden(),
+                             StuckPageNotice::kSaidAfterMs + 10000);
+    QCOMPARE(notice(1)->geometry(), f.view(1)->rect());
+    QString said;
+    for (auto* label : notice(1)->findChildren<QLabel*>()) said += label->text();
+    QVERIFY2(said.contains(u"游戏页面没有响应"_s) && said.contains(u"秒没有响应"_s),
+             qPrintable(said));
+    const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
+    if (!shots.isEmpty()) f.form->grab().save(shots + u"/stuck-page-notice.png"_s);
+    QVERIFY(f.fake.messages.shown.empty());
+    QTRY_VERIFY_WITH_TIMEOUT(notice(2)->isHidden(), 30000);
+
+    QTest::mouseClick(button(u"等待"_s), Qt::LeftButton);
+    QVERIFY(notice(1)->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(notice(1)->isVisible(), StuckPageNotice::kWaitMoreMs + 10000);
+
+    const qint64 stuck = f.page(1)->renderProcessPid();
+    const int requests = game.requests;
+    QTest::mouseClick(button(u"重新打开游戏"_s), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1), 30000);
+    QCOMPARE(game.requests, requests + 1);
+    QVERIFY(notice(1)->isHidden());
+    QCOMPARE(evaluate(f.view(1), u"document.cookie"_s).toString(), u"login=kept"_s);
+#ifdef Q_OS_UNIX
+    QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(stuck), 0) != 0, 20000);
+#endif
+    QVERIFY(f.fake.messages.shown.empty());
+}
+
 void TestPaneBrowser::failedLoadRecoversWithRefresh() {
     const quint16 port = unusedPort();  // the host is not there yet at start-up
     Fixture f(u"127.0.0.1:%1"_s.arg(port));
@@ -1296,6 +1553,44 @@ void TestPaneBrowser::failedLoadsAreTriedAgainByThemselves() {
     // Within the longest wait that can be due by now, and a generous load.
     QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2), LoadRetry::kWaitsMs[3] + 20000);
     QCOMPARE(f.form->TabControl1->currentTab(), 0);
+    QVERIFY(f.fake.messages.shown.empty());
+}
+
+// A host that takes the connection and never answers, one that answers the play page a byte
+// a second, and one that sends it round a loop of redirects: each load ends on the launcher's
+// own page, in its words, in the seen and the unseen pane, is tried again by itself, and the
+// game loads once the host is mended.
+void TestPaneBrowser::troubledHostsEndOnTheLaunchersPage_data() {
+    QTest::addColumn<int>("trouble");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("never answers") << int(TroubledGameHost::Silent) << u"服务器长时间没有响应"_s;
+    QTest::newRow("a byte a second")
+        << int(TroubledGameHost::ByteASecond) << u"服务器长时间没有响应"_s;
+    QTest::newRow("redirect loop")
+        << int(TroubledGameHost::RedirectLoop) << u"服务器的重定向次数过多"_s;
+}
+
+void TestPaneBrowser::troubledHostsEndOnTheLaunchersPage() {
+    QFETCH(int, trouble);
+    QFETCH(QString, reason);
+    TroubledGameHost game{TroubledGameHost::Trouble(trouble)};
+    Fixture f(game.host());
+    f.open(1);
+    const auto said = [&](int pane) {
+        return showsRetryPage(f.view(pane)) &&
+               evaluate(f.view(pane), u"document.body.innerText"_s, 3000)
+                   .toString()
+                   .contains(reason);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(said(1) && said(2), LoadRetry::kStallMs + 30000);
+    const QString shots = qEnvironmentVariable("ZARVOK_TEST_SHOTS");
+    if (!shots.isEmpty()) f.form->grab().save(shots + u"/troubled-host-%1.png"_s.arg(trouble));
+    // Each pane tried again by itself: a first try each, then at least one more each.
+    QTRY_VERIFY_WITH_TIMEOUT(game.tries >= 4, LoadRetry::kWaitsMs[0] + 10000);
+
+    game.mend();
+    QTRY_VERIFY_WITH_TIMEOUT(f.loaded(1) && f.loaded(2),
+                             LoadRetry::kStallMs + LoadRetry::kWaitsMs[2] + 30000);
     QVERIFY(f.fake.messages.shown.empty());
 }
 

@@ -17,9 +17,15 @@ class NetworkWatch;
 
 // Loads a pane's play page again by itself when it failed to load for a reason that passes
 // (no connection, connection refused or reset, name not resolved, time-out, the host's 5xx
-// on the page itself), seen or unseen: soon at first, then less often, and at once when the
-// system reports the network back. Meanwhile the pane shows the launcher's own page, saying
-// when the next try comes and that 刷新 tries now.
+// on the page itself) or for any reason the engine would show its own English error page for
+// (a redirect loop, an empty 404), seen or unseen: soon at first, then less often, and at
+// once when the system reports the network back. Meanwhile the pane shows the launcher's own
+// page, saying in its words what went wrong, when the next try comes and that 刷新 tries now.
+//
+// Every load of the play page ends: one whose progress has not moved for kStallMs while its
+// document has not been read whole (a host that takes the connection and never answers, or
+// answers a byte a second) is stopped and counts as timed out. Once the document is read, its
+// pictures and scripts still loading are the game's business.
 //
 // Only the play page is tried again, and only while it is what the pane shows: never a page
 // that loaded and runs (its own requests failing are its own business), never once the page
@@ -44,8 +50,16 @@ class LoadRetry : public QObject {
     // Whether a failed load of the page is worth trying again.
     static bool passes(const QWebEngineLoadingInfo& info);
 
+    // A host that is up sends the first bytes of a page within seconds, and one under heavy
+    // load within 20 s or so; a page whose pictures or scripts arrive at any real rate moves
+    // the engine's progress far more often. Under a minute, so that a player who waits is
+    // told before they give up on the pane.
+    static constexpr int kStallMs = 45000;
+
   private:
     void loadingChanged(QWebEnginePage* page, const QWebEngineLoadingInfo& info);
+    void progressed(QWebEnginePage* page, int percent);
+    void stalled();
     void failed(const QString& reason);
     void networkBack();
 
@@ -55,9 +69,13 @@ class LoadRetry : public QObject {
     QUrl address_;
     QTimer due_;
     QElapsedTimer sinceFailure_;
-    int failures_ = 0;         // failed loads of the play page in a row
-    int loadsStarted_ = 0;     // counts every load but the launcher's own page
-    bool ownPageDue_ = false;  // the launcher's own page is on its way into the view
+    QTimer stall_;              // runs while a load of the play page makes no progress
+    qint64 loadStartedAt_ = 0;  // when it started, in ms since the epoch
+    int progress_ = 0;          // its progress so far, in percent
+    bool playLoad_ = false;     // the load under way started at the play page
+    int failures_ = 0;          // failed loads of the play page in a row
+    int loadsStarted_ = 0;      // counts every load but the launcher's own page
+    bool ownPageDue_ = false;   // the launcher's own page is on its way into the view
 };
 
 }  // namespace zarvok

@@ -37,6 +37,13 @@ QString stoppedPage() {
                 u"<p>点击窗口上方的“刷新”，即可重新开始游戏。</p>"_s);
 }
 
+QString memoryStoppedPage() {
+    return page(u"游戏页面已停止"_s,
+                u"<p>游戏页面在几分钟内接连占用过多内存，登陆器已多次重新打开它，"
+                u"不再自动重新打开，以免拖慢电脑。</p>\n"
+                u"<p>点击窗口上方的“刷新”，即可重新开始游戏。</p>"_s);
+}
+
 // The time shown counts down, so that a pane opened later still says when.
 QString retryPage(const QUrl& address, const QString& reason, int retryInSeconds) {
     const QString body =

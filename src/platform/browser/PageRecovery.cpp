@@ -44,6 +44,12 @@ void PageRecovery::navigate(const QUrl& url) {
     });
 }
 
+void PageRecovery::startAfresh(const QUrl& url) {
+    address_ = url;
+    answerTimer_.stop();
+    pageDidNotAnswer();
+}
+
 void PageRecovery::load() {
     view_->load(address_);
 }

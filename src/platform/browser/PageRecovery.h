@@ -30,6 +30,8 @@ class PageRecovery : public QObject {
     void watch(QWebEnginePage* page);
     // Loads the address once the page has answered, or in a fresh page when it does not.
     void navigate(const QUrl& url);
+    // Loads the address in a fresh page at once: the page is known to be stuck.
+    void startAfresh(const QUrl& url);
 
     static constexpr int kAnswerMs = 4000;        // "a few seconds"
     static constexpr int kRepeatedEndMs = 30000;  // an end this soon after the last is repeated

@@ -9,10 +9,13 @@
 #include "GamePage.h"
 #include "GamePageRules.h"
 #include "LoadRetry.h"
+#include "OwnPages.h"
+#include "PageAnswerWatch.h"
 #include "PageDialogLayer.h"
 #include "PageRecovery.h"
 #include "PageZoom.h"
 #include "RendererMemoryWatch.h"
+#include "StuckPageNotice.h"
 #include "WebPopupWindow.h"
 
 namespace zarvok {
@@ -40,7 +43,9 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* net
       profile_(profile),
       recovery_(new PageRecovery(this, [this] { installFreshPage(); })),
       retry_(new LoadRetry(this, network, [this] { recovery_->navigate(awaitedAddress_); })),
-      memoryWatch_(new RendererMemoryWatch(this, [this] { restartRunawayPage(); })),
+      memoryWatch_(new RendererMemoryWatch(this, [this](bool stop) { restartRunawayPage(stop); })),
+      stuckNotice_(new StuckPageNotice(this, [this] { reopenStuckPage(); })),
+      answerWatch_(new PageAnswerWatch(this, [this](qint64 silentMs) { toldSilence(silentMs); })),
       dialogs_(new PageDialogLayer(this)),
       leaveLimit_(new QTimer(this)) {
     leaveLimit_->setSingleShot(true);
@@ -51,6 +56,10 @@ WebEngineBrowser::WebEngineBrowser(QWebEngineProfile* profile, NetworkWatch* net
     // The view passes on the load signals of whichever page it shows.
     connect(this, &QWebEngineView::loadStarted, this, &WebEngineBrowser::forgetBody);
     connect(this, &QWebEngineView::loadFinished, this, &WebEngineBrowser::learnBody);
+    // A question to the document a load replaces may never be answered.
+    connect(this, &QWebEngineView::loadStarted, answerWatch_, &PageAnswerWatch::restart);
+    connect(this, &QWebEngineView::loadProgress, answerWatch_, &PageAnswerWatch::restart);
+    connect(this, &QWebEngineView::loadFinished, answerWatch_, &PageAnswerWatch::restart);
 }
 
 // The page's open questions are answered while the view is whole; none are asked after.
@@ -79,6 +88,7 @@ void WebEngineBrowser::installFreshPage() {
     page_->setVisible(true);
     recovery_->watch(page_);
     retry_->watch(page_);
+    answerWatch_->restart();
     // The view leaves a page it was given to its owner; a stuck page goes now, and with it
     // the engine's hold on its render process.
     delete old.data();
@@ -100,6 +110,7 @@ void WebEngineBrowser::navigate(const QUrl& url) {
     page()->setZoomFactor(1.0);
     awaitedAddress_ = url;
     retry_->setAddress(url);
+    memoryWatch_->forgetRestarts();
     if (std::exchange(awaitingCookies_, true)) return;
     CookieRestore::whenRestored(profile_, this, [this] {
         awaitingCookies_ = false;
@@ -128,11 +139,35 @@ void WebEngineBrowser::setRendererMemoryLimit(qint64 bytes) {
 
 // A fresh page on the same profile keeps the session and with it the login; the old page
 // goes, and with it its render process and everything it held. The other pane runs in a
-// process of its own and never notices.
-void WebEngineBrowser::restartRunawayPage() {
+// process of its own and never notices. A game that runs away again and again stops on the
+// launcher's own page until 刷新.
+void WebEngineBrowser::restartRunawayPage(bool stop) {
     installFreshPage();
+    if (stop) {
+        setHtml(memoryStoppedPage());
+        return;
+    }
     if (!awaitedAddress_.isEmpty()) recovery_->navigate(awaitedAddress_);
     if (restartedForMemory_) restartedForMemory_(memoryWatch_->limit());
+}
+
+// A page waiting for the player's answer to its dialog answers nothing else meanwhile, as in a
+// browser: it is not stuck, and its silence counts from the answer on.
+void WebEngineBrowser::toldSilence(qint64 silentMs) {
+    if (dialogs_->isAsking()) {
+        answerWatch_->restart();
+        silentMs = 0;
+    }
+    stuckNotice_->tell(silentMs);
+}
+
+// As 刷新, without first asking the page that is known not to answer.
+void WebEngineBrowser::reopenStuckPage() {
+    if (awaitedAddress_.isEmpty() || awaitingCookies_) return;
+    forgetBody();
+    page()->setZoomFactor(1.0);
+    memoryWatch_->forgetRestarts();
+    recovery_->startAfresh(awaitedAddress_);
 }
 
 // The document is about to be replaced (or is gone): whether it has a body is asked again.

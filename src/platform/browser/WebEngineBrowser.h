@@ -15,8 +15,10 @@ class GamePage;
 class LoadRetry;
 class PageDialogLayer;
 class NetworkWatch;
+class PageAnswerWatch;
 class PageRecovery;
 class RendererMemoryWatch;
+class StuckPageNotice;
 
 // The view that runs a game pane's page, on the pane's own profile; PaneBrowser places it.
 class WebEngineBrowser : public QWebEngineView {
@@ -46,7 +48,9 @@ class WebEngineBrowser : public QWebEngineView {
     // Gives the view a new page on the pane's profile in place of the current one.
     void installFreshPage();
     void forgetBody();
-    void restartRunawayPage();
+    void restartRunawayPage(bool stop);
+    void reopenStuckPage();
+    void toldSilence(qint64 silentMs);
     void learnBody();
     void finishLeave(bool left);
 
@@ -54,6 +58,8 @@ class WebEngineBrowser : public QWebEngineView {
     PageRecovery* recovery_;
     LoadRetry* retry_;
     RendererMemoryWatch* memoryWatch_;
+    StuckPageNotice* stuckNotice_;
+    PageAnswerWatch* answerWatch_;
     std::function<void(qint64)> restartedForMemory_;
     PageDialogLayer* dialogs_;  // the page's questions to the player, over the view
     QPointer<GamePage> page_;   // the page this view made and owns
