@@ -154,9 +154,9 @@ void WebEngineBrowser::restartRunawayPage(bool stop) {
 // A page waiting for the player's answer to its dialog answers nothing else meanwhile, as in a
 // browser: it is not stuck, and its silence counts from the answer on.
 void WebEngineBrowser::toldSilence(qint64 silentMs) {
-    if (dialogs_->isAsking()) {
-        answerWatch_->restart();
-        silentMs = 0;
+    if (silentMs > 0 && dialogs_->isAsking()) {
+        answerWatch_->restart();  // which tells of no silence
+        return;
     }
     stuckNotice_->tell(silentMs);
 }
